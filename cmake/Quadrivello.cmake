@@ -1,0 +1,23 @@
+# Helpers shared by every CMakeLists of the project.
+
+# Warnings are errors in our own code. GCC 12 reports std::optional<QString>
+# as maybe-uninitialized where it is not, so that one check is off.
+function(quadrivello_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+                           $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+endfunction()
+
+# Registers one GoogleTest executable with CTest.
+#   quadrivello_add_test(NAME name SOURCES a.cpp b.cpp [LIBS extra libs])
+# Every test runs under the offscreen platform with a fixed locale.
+function(quadrivello_add_test)
+    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    quadrivello_warnings(${T_NAME})
+    target_link_libraries(${T_NAME} PRIVATE qsupporto qfinestre qcommon GTest::gtest GTest::gmock
+                          Qt6::Test ${T_LIBS})
+    gtest_discover_tests(${T_NAME}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;TZ=Europe/Rome"
+                   TIMEOUT 300)
+endfunction()

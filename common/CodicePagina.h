@@ -1,0 +1,19 @@
+// The Windows-1252 code page of the archives, settings and exports.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace CodicePagina {
+
+// Bytes in Windows-1252 to text.
+QString daWindows1252(QByteArrayView byte);
+
+// Text to Windows-1252 bytes; a character the code page cannot hold becomes '?'.
+QByteArray aWindows1252(const QString& testo);
+
+// One character to its Windows-1252 byte, '?' when it has none.
+char carattereA1252(QChar c);
+
+} // namespace CodicePagina

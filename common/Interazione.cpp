@@ -1,0 +1,19 @@
+#include "common/Interazione.h"
+
+#include "common/InterazioneQt.h"
+
+namespace {
+Interazione*& inUso() {
+    static Interazione* attuale = nullptr;
+    return attuale;
+}
+} // namespace
+
+Interazione& interazione() {
+    static InterazioneQt qt;
+    return inUso() ? *inUso() : qt;
+}
+
+void impostaInterazione(Interazione* nuova) {
+    inUso() = nuova;
+}

@@ -1,0 +1,22 @@
+// The interaction layer on real Qt dialogs.
+#pragma once
+
+#include "common/Interazione.h"
+
+class InterazioneQt : public Interazione {
+public:
+    void messaggio(QWidget* finestra, const QString& testo) override;
+    void informazione(QWidget* finestra, const QString& testo) override;
+    void avviso(QWidget* finestra, const QString& testo) override;
+    void errore(QWidget* finestra, const QString& testo) override;
+    bool domanda(QWidget* finestra, const QString& testo) override;
+    void erroreGenerale(QWidget* finestra, const QString& testo) override;
+    std::optional<QString> chiediValore(QWidget* finestra, const QString& titolo,
+                                        const QString& domanda,
+                                        const QString& predefinito) override;
+    QString scegliFile(QWidget* finestra, const QString& titolo, const QString& filtro) override;
+    bool dialogoStampa(QWidget* finestra, QPrinter& stampante) override;
+    void anteprima(QWidget* finestra, QPrinter& stampante,
+                   const std::function<void(QPrinter*)>& disegna) override;
+    void apri(const QUrl& indirizzo) override;
+};

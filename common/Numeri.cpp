@@ -1,0 +1,183 @@
+#include "common/Numeri.h"
+
+#include "common/Testo.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool cifra(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// 10 to the power n in extended precision (exact up to 10^27).
+long double potenzaDieci(long n) {
+    long double risultato = 1.0L;
+    long double base = 10.0L;
+    while (n > 0) {
+        if (n & 1) {
+            risultato *= base;
+        }
+        base *= base;
+        n >>= 1;
+    }
+    return risultato;
+}
+
+} // namespace
+
+std::optional<double> LeggiDecimale(const QString& testo) {
+    const qsizetype n = testo.size();
+    qsizetype i = 0;
+    while (i < n && testo[i] == u' ') {
+        ++i;
+    }
+    bool negativo = false;
+    if (i < n && (testo[i] == u'+' || testo[i] == u'-')) {
+        negativo = testo[i] == u'-';
+        ++i;
+    }
+    long double mantissa = 0.0L;
+    long esponente = 0;
+    bool qualcosa = false;
+    while (i < n && cifra(testo[i])) {
+        mantissa = mantissa * 10.0L + (testo[i].unicode() - u'0');
+        qualcosa = true;
+        ++i;
+    }
+    if (i < n && testo[i] == u',') {
+        qualcosa = true;
+        ++i;
+        while (i < n && cifra(testo[i])) {
+            mantissa = mantissa * 10.0L + (testo[i].unicode() - u'0');
+            --esponente;
+            ++i;
+        }
+    }
+    if (!qualcosa) {
+        return std::nullopt;
+    }
+    if (i < n && (testo[i] == u'E' || testo[i] == u'e')) {
+        ++i;
+        bool espNegativo = false;
+        if (i < n && (testo[i] == u'+' || testo[i] == u'-')) {
+            espNegativo = testo[i] == u'-';
+            ++i;
+        }
+        if (i >= n || !cifra(testo[i])) {
+            return std::nullopt;
+        }
+        long valoreEsp = 0;
+        while (i < n && cifra(testo[i])) {
+            if (valoreEsp < 100000) {
+                valoreEsp = valoreEsp * 10 + (testo[i].unicode() - u'0');
+            }
+            ++i;
+        }
+        esponente += espNegativo ? -valoreEsp : valoreEsp;
+    }
+    while (i < n && testo[i] == u' ') {
+        ++i;
+    }
+    if (i != n) {
+        return std::nullopt;
+    }
+    long double valore = mantissa;
+    if (mantissa != 0.0L) {
+        valore = esponente >= 0 ? mantissa * potenzaDieci(esponente)
+                                : mantissa / potenzaDieci(-esponente);
+    }
+    const double risultato = static_cast<double>(negativo ? -valore : valore);
+    if (!std::isfinite(risultato)) {
+        return std::nullopt;
+    }
+    return risultato;
+}
+
+QString ScriviNumero(double valore) {
+    if (!std::isfinite(valore)) {
+        return valore != valore ? QStringLiteral("NAN")
+                                : (valore > 0 ? QStringLiteral("INF") : QStringLiteral("-INF"));
+    }
+    if (valore == 0.0) {
+        return QStringLiteral("0");
+    }
+    // 15 significant digits, correctly rounded: d.dddddddddddddde±x
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", valore);
+    const QString forma = QString::fromLatin1(buffer);
+    const qsizetype posE = forma.indexOf(u'e');
+    const bool negativo = forma.startsWith(u'-');
+    QString cifre = forma.mid(negativo ? 1 : 0, posE - (negativo ? 1 : 0));
+    cifre.remove(u'.');
+    const int esponente = forma.mid(posE + 1).toInt();
+    while (cifre.size() > 1 && cifre.endsWith(u'0')) {
+        cifre.chop(1);
+    }
+
+    QString risultato = negativo ? QStringLiteral("-") : QString();
+    if (esponente >= 15 || esponente < -4) {
+        risultato += cifre.left(1);
+        if (cifre.size() > 1) {
+            risultato += u',' + cifre.mid(1);
+        }
+        risultato += u'E';
+        risultato += QString::number(esponente);
+        return risultato;
+    }
+    if (esponente < 0) {
+        risultato += QStringLiteral("0,") + QString(-esponente - 1, u'0') + cifre;
+        return risultato;
+    }
+    const qsizetype intere = esponente + 1;
+    if (cifre.size() <= intere) {
+        risultato += cifre + QString(intere - cifre.size(), u'0');
+    } else {
+        risultato += cifre.left(intere) + u',' + cifre.mid(intere);
+    }
+    return risultato;
+}
+
+double Arrotonda(double x, int decimali) {
+    double scala = 1.0;
+    if (decimali == 1) {
+        scala = 10.0;
+    } else {
+        for (int i = 0; i < decimali; ++i) {
+            scala *= 10.0;
+        }
+    }
+    // Both steps in extended precision: the product rounded to a 64-bit
+    // significand, then the half added; neither rounded to double.
+    volatile long double prodotto = static_cast<long double>(x) * static_cast<long double>(scala);
+    volatile long double somma = prodotto + 0.5L;
+    // The integer part toward minus infinity, so that negative values round
+    // half up as positive ones do.
+    const long double intero = std::floor(static_cast<long double>(somma));
+    const long double risultato = intero / static_cast<long double>(scala);
+    return static_cast<double>(risultato);
+}
+
+QString CompletaDecimali(const QString& testo) {
+    QString risultato = testo;
+    const qsizetype virgola = risultato.indexOf(u',');
+    if (virgola < 0) {
+        risultato += QStringLiteral(",00");
+    } else if (risultato.size() - virgola - 1 == 1) {
+        risultato += u'0';
+    }
+    return risultato;
+}
+
+std::optional<QString> FormattaImporto(const QString& testo, int decimali) {
+    if (Taglia(testo).isEmpty()) {
+        return QStringLiteral("0,00");
+    }
+    const std::optional<double> valore = LeggiDecimale(testo);
+    if (!valore) {
+        return std::nullopt;
+    }
+    return CompletaDecimali(ScriviNumero(Arrotonda(*valore, decimali)));
+}

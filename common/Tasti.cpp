@@ -1,0 +1,84 @@
+#include "common/Tasti.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+class Filtro : public QObject {
+public:
+    Filtro(QWidget* campo, std::function<bool(QEvent*)> gestore)
+        : QObject(campo), gestore_(std::move(gestore)) {
+        campo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override { return gestore_(evento); }
+
+private:
+    std::function<bool(QEvent*)> gestore_;
+};
+
+} // namespace
+
+namespace Tasti {
+
+bool invio(const QKeyEvent* evento) {
+    return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+}
+
+bool passaPerCodice(const QKeyEvent* evento) {
+    switch (evento->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool tabulazione(const QKeyEvent* evento) {
+    return evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab;
+}
+
+bool ammessoNumerico(const QKeyEvent* evento, bool virgola) {
+    if (passaPerCodice(evento) || tabulazione(evento)) {
+        return true;
+    }
+    const QString testo = evento->text();
+    if (testo.size() != 1) {
+        return false;
+    }
+    const QChar c = testo.front();
+    return (c >= u'0' && c <= u'9') || (virgola && c == u',');
+}
+
+} // namespace Tasti
+
+void suTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore) {
+    new Filtro(campo, [gestore = std::move(gestore)](QEvent* evento) {
+        if (evento->type() != QEvent::KeyPress) {
+            return false;
+        }
+        return gestore(static_cast<QKeyEvent*>(evento));
+    });
+}
+
+void suFuoco(QWidget* campo, std::function<void(bool)> gestore) {
+    new Filtro(campo, [gestore = std::move(gestore)](QEvent* evento) {
+        if (evento->type() == QEvent::FocusIn) {
+            gestore(true);
+        } else if (evento->type() == QEvent::FocusOut) {
+            gestore(false);
+        }
+        return false;
+    });
+}
+
+void collegaCornice(QWidget* campo, QWidget* cornice) {
+    cornice->hide();
+    suFuoco(campo, [cornice](bool entrato) { cornice->setVisible(entrato); });
+}

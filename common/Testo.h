@@ -1,0 +1,24 @@
+// Small text routines shared by every window: cutting, trimming, letter case.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The first n characters of a text (all of it when shorter).
+QString Sinistra(const QString& testo, std::uint16_t n);
+
+// The last n characters of a text (all of it when n exceeds the length).
+QString Destra(const QString& testo, std::uint16_t n);
+
+// At most n characters from the 1-based position inizio; 0 counts as 1.
+QString Estrai(const QString& testo, std::uint16_t inizio, std::uint16_t n);
+
+// True when every character is one of '0' to '9' (also for the empty text).
+bool SoloCifre(const QString& testo);
+
+// Removes every character of code 32 or less from both ends.
+QString Taglia(const QString& testo);
+
+// Upper- and lower-casing that change only the letters A to Z.
+QString MaiuscoloAscii(const QString& testo);
+QString MinuscoloAscii(const QString& testo);
