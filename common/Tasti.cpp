@@ -8,9 +8,9 @@ namespace {
 
 class Filtro : public QObject {
 public:
-    Filtro(QWidget* campo, std::function<bool(QEvent*)> gestore)
-        : QObject(campo), gestore_(std::move(gestore)) {
-        campo->installEventFilter(this);
+    Filtro(QObject* oggetto, std::function<bool(QEvent*)> gestore)
+        : QObject(oggetto), gestore_(std::move(gestore)) {
+        oggetto->installEventFilter(this);
     }
 
 protected:
@@ -58,8 +58,12 @@ bool ammessoNumerico(const QKeyEvent* evento, bool virgola) {
 
 } // namespace Tasti
 
+void suEvento(QObject* oggetto, std::function<bool(QEvent*)> gestore) {
+    new Filtro(oggetto, std::move(gestore));
+}
+
 void suTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore) {
-    new Filtro(campo, [gestore = std::move(gestore)](QEvent* evento) {
+    suEvento(campo, [gestore = std::move(gestore)](QEvent* evento) {
         if (evento->type() != QEvent::KeyPress) {
             return false;
         }
@@ -68,7 +72,7 @@ void suTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore) {
 }
 
 void suFuoco(QWidget* campo, std::function<void(bool)> gestore) {
-    new Filtro(campo, [gestore = std::move(gestore)](QEvent* evento) {
+    suEvento(campo, [gestore = std::move(gestore)](QEvent* evento) {
         if (evento->type() == QEvent::FocusIn) {
             gestore(true);
         } else if (evento->type() == QEvent::FocusOut) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <functional>
 
+class QEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -24,6 +25,10 @@ bool tabulazione(const QKeyEvent* evento);
 bool ammessoNumerico(const QKeyEvent* evento, bool virgola);
 
 } // namespace Tasti
+
+// Runs the handler on every event of the object, before the object sees it;
+// a handler that returns true swallows the event.
+void suEvento(QObject* oggetto, std::function<bool(QEvent*)> gestore);
 
 // Runs the handler on every key pressed in the widget, before the widget
 // sees it; a handler that returns true swallows the key.

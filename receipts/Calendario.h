@@ -1,0 +1,26 @@
+// The date picker: a month calendar whose date goes into one of the receipt
+// card's date edits, chosen by the mode the card writes into lblMemory.
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class TfrmCalendario;
+}
+
+class TfrmCalendario : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmCalendario(QWidget* proprietario = nullptr);
+    ~TfrmCalendario() override;
+    TfrmCalendario(const TfrmCalendario&) = delete;
+    TfrmCalendario& operator=(const TfrmCalendario&) = delete;
+
+    Ui::TfrmCalendario* const ui;
+
+    void btnImportaDataClick();
+    void btnAnnullaClick();
+};
+
+extern TfrmCalendario* frmCalendario;

@@ -1,0 +1,116 @@
+#include "receipts/MenuRicevute.h"
+#include "receipts/Ricevute.h"
+#include "tests/receipts/FinestreRicevute.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Tipo = InterazioneProva::Tipo;
+
+class SceltaAnno : public FinestreRicevute {
+protected:
+    void mostra() {
+        frmMenuRicevute->show();
+        attiva(frmMenuRicevute);
+    }
+    QLineEdit* anno() const { return frmMenuRicevute->findChild<QLineEdit*>("txtAnnoPreventivi"); }
+    QString memoria() const { return frmMenuRicevute->findChild<QLabel*>("lblMemory")->text(); }
+};
+
+TEST_F(SceltaAnno, ProposesTheCurrentYear) {
+    mostra();
+    EXPECT_EQ(anno()->text(), "2026");
+    EXPECT_EQ(anno()->maxLength(), 4);
+    EXPECT_EQ(memoria(), "avvio");
+    EXPECT_TRUE(haIlFuoco(anno()));
+}
+
+TEST_F(SceltaAnno, OnlyDigitsAndTheEditingKeysReachTheYear) {
+    mostra();
+    struct Caso {
+        QString digitato;
+        std::optional<Qt::Key> tasto;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {"a1-b2. 3", {}, "123"},
+        {"205", Qt::Key_Backspace, "20"},
+        {"205", Qt::Key_Left, "205"},
+        {"25", Qt::Key_Home, "25"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato.toStdString());
+        anno()->clear();
+        QTest::keyClicks(anno(), c.digitato);
+        if (c.tasto) {
+            QTest::keyClick(anno(), *c.tasto);
+        }
+        EXPECT_EQ(anno()->text(), c.atteso);
+    }
+    // Left then a digit: the arrow really moved the cursor.
+    anno()->setText("206");
+    QTest::keyClick(anno(), Qt::Key_Left);
+    QTest::keyClicks(anno(), "2");
+    EXPECT_EQ(anno()->text(), "2026");
+}
+
+TEST_F(SceltaAnno, AYearOfThreeDigitsIsRefused) {
+    mostra();
+    anno()->setText("202");
+    clic(frmMenuRicevute, "btnApriPreventivi");
+
+    ASSERT_EQ(ui.eventi().size(), 1);
+    EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
+    EXPECT_EQ(ui.ultimo().testo, "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+    EXPECT_TRUE(frmMenuRicevute->isVisible());
+    EXPECT_TRUE(haIlFuoco(anno()));
+    EXPECT_EQ(memoria(), "avvio");
+    EXPECT_FALSE(frmRicevute->isVisible());
+    EXPECT_EQ(etichetta("lblFile")->text(), "");
+}
+
+TEST_F(SceltaAnno, EnterThenApriOpensTheYear) {
+    mostra();
+    anno()->setText("2025");
+    QTest::keyClick(anno(), Qt::Key_Return);
+    auto* apri = frmMenuRicevute->findChild<QPushButton*>("btnApriPreventivi");
+    ASSERT_TRUE(haIlFuoco(apri));
+    EXPECT_TRUE(frmMenuRicevute->isVisible());
+
+    QTest::keyClick(apri, Qt::Key_Return);
+
+    EXPECT_EQ(etichetta("lblFile")->text(), file("2025.ric"));
+    EXPECT_EQ(etichetta("txtAnno")->text(), "2025");
+    EXPECT_EQ(frmRicevute->windowTitle(),
+              " Quadrivello - Emissione ricevute e tagliandi anno 2025");
+    EXPECT_FALSE(frmMenuRicevute->isVisible());
+    EXPECT_TRUE(frmRicevute->isVisible());
+    EXPECT_EQ(memoria(), "ricevute");
+}
+
+TEST_F(SceltaAnno, TheChartLinkClosesTheChooserInItsMode) {
+    mostra();
+    anno()->setText("20");
+    clic(frmMenuRicevute, "btnApriPreventivi");
+
+    QTest::mouseClick(frmMenuRicevute->findChild<QLabel*>("lnkStatistiche"), Qt::LeftButton);
+
+    EXPECT_EQ(memoria(), "statistiche");
+    EXPECT_FALSE(frmMenuRicevute->isVisible());
+    EXPECT_FALSE(frmRicevute->isVisible());
+}
+
+TEST_F(SceltaAnno, ShowingAgainResetsTheYearAndTheMode) {
+    mostra();
+    anno()->setText("1999");
+    clic(frmMenuRicevute, "btnApriPreventivi");
+    frmRicevute->hide();
+
+    mostra();
+    EXPECT_EQ(anno()->text(), "2026");
+    EXPECT_EQ(memoria(), "avvio");
+}
+
+} // namespace

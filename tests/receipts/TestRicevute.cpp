@@ -1,0 +1,507 @@
+#include "common/Archivio.h"
+#include "receipts/Calendario.h"
+#include "receipts/Ricevute.h"
+#include "tests/receipts/FinestreRicevute.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Tipo = InterazioneProva::Tipo;
+
+class Scheda : public FinestreRicevute {};
+
+TEST_F(Scheda, ShowsANewCardWithTheStoredTariff) {
+    struct Caso {
+        const char* nome;
+        std::optional<QByteArray> impostazioni;
+        QString tariffa;
+    };
+    const Caso casi[] = {
+        {"stored tariff", "[Tariffa Oraria]\r\nRicevuta=2,00\r\n", "2,00"},
+        {"no settings file", std::nullopt, "0,00"},
+        {"empty key", "[Tariffa Oraria]\r\nRicevuta=\r\n", "0,00"},
+        {"not a number", "[Tariffa Oraria]\r\nRicevuta=abc\r\n", "abc"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(file("Quadrivello.ini"));
+        if (c.impostazioni) {
+            scriviFile("Quadrivello.ini", *c.impostazioni);
+        }
+        apriScheda();
+
+        EXPECT_EQ(testo("txtTariffa"), c.tariffa);
+        for (const char* data : {"txtData", "txtDataInizio", "txtDataFine"}) {
+            EXPECT_EQ(testo(data), "14/12/2026") << data;
+        }
+        EXPECT_EQ(testo("txtDaOre"), "10");
+        EXPECT_EQ(testo("txtDaMin"), "30");
+        EXPECT_EQ(testo("txtAOre"), "00");
+        EXPECT_EQ(testo("txtAMin"), "00");
+        EXPECT_EQ(testo("txtTotOre"), "0");
+        EXPECT_EQ(testo("txtSconto"), "0,00");
+        EXPECT_EQ(testo("txtTotale"), "----");
+        EXPECT_EQ(testo("lblPosizione"), "");
+        EXPECT_TRUE(haIlFuoco(campo("txtVeicolo")));
+        frmRicevute->hide();
+    }
+}
+
+TEST_F(Scheda, EditsAreLimitedToTheirFieldWidths) {
+    for (int i = 0; i < TRicevuta::NumeroCampi; ++i) {
+        const std::string nome = std::string("txt") + TRicevuta::campi[i].nome;
+        if (i != TRicevuta::Totale) {
+            EXPECT_EQ(campo(nome.c_str())->maxLength(), TRicevuta::campi[i].larghezza) << nome;
+        }
+    }
+}
+
+TEST_F(Scheda, ATariffThatIsNotANumberBecomesZeroAtTheFirstComputation) {
+    scriviFile("Quadrivello.ini", "[Tariffa Oraria]\r\nRicevuta=abc\r\n");
+    apriScheda();
+    campo("txtTotOre")->setText("2");
+
+    clic("btnTotale");
+
+    EXPECT_EQ(testo("txtTotOre"), "0");
+    EXPECT_EQ(testo("txtTariffa"), "0,00");
+    EXPECT_EQ(testo("txtSconto"), "0,00");
+    EXPECT_EQ(testo("txtTotale"), "0,00");
+}
+
+TEST_F(Scheda, KeyFiltersOfTheNumericFields) {
+    apriScheda();
+    struct Caso {
+        const char* campo;
+        QString iniziale;
+        QString digitato;
+        std::optional<Qt::Key> tasto;
+        QString atteso;
+        bool azzeraTotale;
+    };
+    const Caso casi[] = {
+        {"txtDaOre", "", "a, 7", {}, "7", false},
+        {"txtAMin", "", "-5.", {}, "5", false},
+        {"txtTariffa", "1,50", ".", {}, "1,50", true},
+        {"txtTariffa", "", "2,5x", {}, "2,5", true},
+        {"txtTariffa", "1,50", "", Qt::Key_Left, "1,50", true},
+        {"txtSconto", "", "a", {}, "", true},
+        {"txtTotOre", "1", ",5", {}, "1,5", true},
+        {"txtTotOre", "12", "", Qt::Key_Backspace, "1", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " typed '" + c.digitato.toStdString() + "'");
+        clic("btnTotale");
+        ASSERT_NE(testo("txtTotale"), "----");
+        QLineEdit* e = campo(c.campo);
+        e->setFocus();
+        e->setText(c.iniziale);
+        QTest::keyClicks(e, c.digitato);
+        if (c.tasto) {
+            QTest::keyClick(e, *c.tasto);
+        }
+        EXPECT_EQ(e->text(), c.atteso);
+        EXPECT_EQ(testo("txtTotale") == "----", c.azzeraTotale);
+    }
+}
+
+TEST_F(Scheda, EnterMovesAlongTheChain) {
+    apriScheda();
+    const std::pair<const char*, const char*> catena[] = {
+        {"txtVeicolo", "txtTarga"},       {"txtTarga", "txtCliente"},
+        {"txtCliente", "txtDataInizio"},  {"txtDaOre", "txtDaMin"},
+        {"txtDaMin", "txtDataFine"},      {"txtAOre", "txtAMin"},
+        {"txtAMin", "txtTotOre"},         {"txtTotOre", "txtTariffa"},
+        {"txtTariffa", "txtSconto"},      {"txtSconto", "btnTotale"},
+        {"txtPagamento", "txtPagamento"},
+    };
+    for (const auto& [da, a] : catena) {
+        SCOPED_TRACE(da);
+        QLineEdit* e = campo(da);
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_TRUE(haIlFuoco(frmRicevute->findChild<QWidget*>(a)));
+    }
+    // Reaching "Calcola >>" with Enter does not compute.
+    EXPECT_EQ(testo("txtTotale"), "----");
+}
+
+TEST_F(Scheda, AnHourLeftWithOneDigitGetsItsZero) {
+    apriScheda();
+    campo("txtDaOre")->clear();
+    digita("txtDaOre", "7");
+    QTest::keyClick(campo("txtDaOre"), Qt::Key_Return);
+
+    EXPECT_TRUE(haIlFuoco(campo("txtDaMin")));
+    EXPECT_EQ(testo("txtDaOre"), "07");
+
+    // The amount computation runs the exit rule of the field being typed in.
+    campo("txtSconto")->clear();
+    digita("txtSconto", ",5");
+    clic("btnTotale");
+    EXPECT_EQ(testo("txtSconto"), "0,50");
+    EXPECT_EQ(testo("txtTotale"), "-0,50");
+}
+
+TEST_F(Scheda, ThePlateIsTrimmedAndUpperCasedWhileTyped) {
+    apriScheda();
+    struct Caso {
+        QString iniziale;
+        int cursore;
+        QString digitato;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {"", 0, "a b 12", "AB12"},
+        {"AB12", 2, " ", "AB 12"},
+        {"AB12", 2, "x", "ABX12"},
+        {"AB12", 0, " ", "AB12"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato.toStdString());
+        QLineEdit* targa = campo("txtTarga");
+        targa->setFocus();
+        targa->setText(c.iniziale);
+        targa->setCursorPosition(c.cursore);
+        QTest::keyClicks(targa, c.digitato);
+        EXPECT_EQ(targa->text(), c.atteso);
+    }
+    // Only the letters A to Z change case.
+    campo("txtTarga")->clear();
+    QTest::sendKeyEvent(QTest::Click, campo("txtTarga"), Qt::Key_Egrave, QString::fromUtf8("è"),
+                        Qt::NoModifier);
+    QTest::keyClicks(campo("txtTarga"), "a");
+    EXPECT_EQ(testo("txtTarga"), QString::fromUtf8("èA"));
+}
+
+TEST_F(Scheda, DeleteEmptiesADateEditAndTheHoursThenWarn) {
+    apriScheda();
+    campo("txtDataFine")->setFocus();
+    QTest::keyClick(campo("txtDataFine"), Qt::Key_Delete);
+    campo("txtData")->setFocus();
+    QTest::keyClick(campo("txtData"), Qt::Key_Backspace);
+    EXPECT_EQ(testo("txtDataFine"), "");
+    EXPECT_EQ(testo("txtData"), "");
+
+    clic("btnCalcolaOre");
+
+    ASSERT_EQ(ui.eventi().size(), 1);
+    EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
+    EXPECT_EQ(ui.ultimo().testo, "Attenzione: per poter calcolare il totale delle ore è "
+                                 "necessario indicare la data di fine sosta.");
+    EXPECT_TRUE(haIlFuoco(campo("txtDataFine")));
+}
+
+TEST_F(Scheda, AKeyInADateEditOpensThePickerInItsMode) {
+    apriScheda();
+    struct Caso {
+        const char* campo;
+        Qt::Key tasto;
+        QString modo;
+    };
+    const Caso casi[] = {
+        {"txtData", Qt::Key_Return, "ricevute_data"},
+        {"txtDataInizio", Qt::Key_Return, "ricevute_datainizio"},
+        {"txtDataFine", Qt::Key_5, "ricevute_datafine"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.campo);
+        campo(c.campo)->setText("01/01/2026");
+        QString modo;
+        QDate aperto;
+        alDialogo([&](QDialog* dialogo) {
+            modo = dialogo->findChild<QLabel*>("lblMemory")->text();
+            auto* calendario = dialogo->findChild<QCalendarWidget*>("calAppuntamenti");
+            aperto = calendario->selectedDate();
+            calendario->setSelectedDate(QDate(2026, 3, 5));
+            clic(dialogo, "btnImportaData");
+        });
+        campo(c.campo)->setFocus();
+        QTest::keyClick(campo(c.campo), c.tasto);
+
+        EXPECT_EQ(modo, c.modo);
+        EXPECT_EQ(aperto, QDate(2026, 12, 14));
+        EXPECT_EQ(testo(c.campo), "05/03/2026");
+    }
+    // The picker is freed after use; Tab still leaves a date edit.
+    EXPECT_TRUE(frmRicevute->findChildren<TfrmCalendario*>().isEmpty());
+    attiva(frmRicevute);
+    campo("txtDataFine")->setFocus();
+    QTest::keyClick(campo("txtDataFine"), Qt::Key_Tab);
+    EXPECT_TRUE(haIlFuoco(campo("txtAOre")));
+}
+
+TEST_F(Scheda, ThePicturesInsertTodayAndTheCurrentTime) {
+    apriScheda();
+    for (const char* nome : {"txtData", "txtDataInizio", "txtDataFine", "txtDaOre", "txtDaMin",
+                             "txtAOre", "txtAMin"}) {
+        campo(nome)->clear();
+    }
+    for (const char* immagine :
+         {"impData", "impDataInizio", "impDataFine", "impOraInizio", "impOraFine"}) {
+        clic(immagine);
+    }
+    for (const char* nome : {"txtData", "txtDataInizio", "txtDataFine"}) {
+        EXPECT_EQ(testo(nome), "14/12/2026") << nome;
+    }
+    EXPECT_EQ(testo("txtDaOre") + testo("txtDaMin") + testo("txtAOre") + testo("txtAMin"),
+              "10301030");
+    EXPECT_EQ(testo("txtTotale"), "----");
+}
+
+TEST_F(Scheda, TheHoursRefuseAStartAfterTheEnd) {
+    apriScheda();
+    campo("txtTotOre")->setText("3");
+    campo("txtAOre")->setText("09");
+    clic("btnTotale");
+
+    clic("btnCalcolaOre");
+
+    EXPECT_EQ(ui.ultimo().testo, "Attenzione: l'ora di inizio sosta non può essere posteriore a "
+                                 "quella di fine sosta.");
+    EXPECT_TRUE(haIlFuoco(campo("txtAOre")));
+    EXPECT_EQ(testo("txtTotOre"), "3");
+    EXPECT_EQ(testo("txtTotale"), "----");
+}
+
+TEST_F(Scheda, ADamagedStartIsReportedAndLeavesTheHours) {
+    archivia({[] {
+        TRicevuta r = ricevutaDiProva("AB123CD");
+        r[TRicevuta::DataInizio] = "31/02/2026";
+        return r;
+    }()});
+    apriScheda();
+    clic("cmdPrimo");
+
+    clic("btnCalcolaOre");
+
+    EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
+    EXPECT_TRUE(ui.ultimo().testo.contains("data di inizio sosta indicata non esiste"));
+    EXPECT_TRUE(haIlFuoco(campo("txtDataInizio")));
+    EXPECT_EQ(testo("txtTotOre"), "2,5");
+}
+
+TEST_F(Scheda, SaveChecksTheCardInOrder) {
+    apriScheda();
+    struct Caso {
+        const char* vuoto; // the field emptied or spoilt
+        QString valore;
+        QString messaggio;
+        const char* fuoco;
+    };
+    const Caso casi[] = {
+        {"txtData", "",
+         "Attenzione: per salvare la scheda è necessario indicare la data di "
+         "emissione nel formato gg/mm/aaaa.",
+         "txtData"},
+        {"txtData", "31/02/2026",
+         "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
+         "indicare una data valida nel formato gg/mm/aaaa.",
+         "txtData"},
+        {"txtVeicolo", " ",
+         "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo.",
+         "txtVeicolo"},
+        {"txtTarga", "",
+         "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo.",
+         "txtTarga"},
+        {"txtCliente", "",
+         "Attenzione: per salvare la scheda è necessario indicare i dati del cliente.",
+         "txtCliente"},
+        {"txtDataInizio", "",
+         "Attenzione: per salvare la scheda è necessario indicare la data di "
+         "inizio sosta nel formato gg/mm/aaaa.",
+         "txtDataInizio"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.vuoto);
+        clic("cmdNuovo");
+        campo("txtVeicolo")->setText("Autovettura");
+        campo("txtTarga")->setText("AB123CD");
+        campo("txtCliente")->setText("Mario Rossi");
+        campo(c.vuoto)->setText(c.valore);
+        ui.svuota();
+
+        clic("cmdSalva");
+
+        ASSERT_EQ(ui.eventi().size(), 1);
+        EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
+        EXPECT_EQ(ui.ultimo().testo, c.messaggio);
+        EXPECT_TRUE(haIlFuoco(campo(c.fuoco)));
+        EXPECT_EQ(testo("lblPosizione"), "");
+        EXPECT_EQ(QFile(file("2026.ric")).size(), 0);
+    }
+}
+
+TEST_F(Scheda, ACardLoadedWithADateThatDoesNotExistCannotBeSaved) {
+    TRicevuta danneggiata = ricevutaDiProva("AB123CD");
+    danneggiata[TRicevuta::Data] = "31/02/2026";
+    archivia({danneggiata});
+    const QByteArray prima = leggiFile("2026.ric");
+    apriScheda();
+    clic("cmdUltimo");
+    ASSERT_EQ(testo("txtData"), "31/02/2026");
+
+    clic("cmdSalva");
+
+    EXPECT_TRUE(ui.ultimo().testo.startsWith("Attenzione: la data indicata non esiste."));
+    EXPECT_TRUE(haIlFuoco(campo("txtData")));
+    EXPECT_EQ(leggiFile("2026.ric"), prima);
+}
+
+TEST_F(Scheda, ANewCardIsAppendedThenOverwritten) {
+    archivia({ricevutaDiProva("PRIMA")});
+    apriScheda();
+    campo("txtVeicolo")->setText("Furgone");
+    campo("txtTarga")->setText("XY987ZW");
+    campo("txtCliente")->setText("Anna Bianchi");
+
+    clic("cmdSalva");
+    EXPECT_EQ(ui.ultimo().tipo, Tipo::Informazione);
+    EXPECT_EQ(ui.ultimo().testo, "La scheda corrente è stata inserita in archivio.");
+    EXPECT_EQ(testo("lblPosizione"), "2");
+    // Nothing else typed: the hours, the discount and the amount are zero.
+    const auto salvata = ArchivioRicevute(file("2026.ric")).leggi(2);
+    ASSERT_TRUE(salvata.has_value());
+    EXPECT_EQ((*salvata)[TRicevuta::TotOre], "0");
+    EXPECT_EQ((*salvata)[TRicevuta::Sconto], "0,00");
+    EXPECT_EQ((*salvata)[TRicevuta::Totale], "0,00");
+
+    campo("txtPagamento")->setText("Bancomat");
+    clic("cmdSalva");
+    EXPECT_EQ(ui.ultimo().testo,
+              "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    EXPECT_EQ(testo("lblPosizione"), "2");
+    EXPECT_EQ(ArchivioRicevute(file("2026.ric")).conta(), 2);
+    EXPECT_EQ(ArchivioRicevute(file("2026.ric")).leggi(2)->valori[TRicevuta::Pagamento],
+              "Bancomat");
+}
+
+TEST_F(Scheda, ArchiveFailuresAreReported) {
+    archivia({ricevutaDiProva("PRIMA")});
+    apriScheda();
+    SolaLettura bloccato(file("2026.ric"));
+    ASSERT_TRUE(bloccato.riuscito());
+
+    clic("cmdPrimo");
+    EXPECT_EQ(ui.ultimo().tipo, Tipo::Errore);
+    EXPECT_EQ(ui.ultimo().testo, MessaggioAccessoArchivio);
+    EXPECT_EQ(testo("txtTarga"), "");
+
+    campo("txtVeicolo")->setText("Furgone");
+    campo("txtTarga")->setText("XY987ZW");
+    campo("txtCliente")->setText("Anna Bianchi");
+    clic("cmdSalva");
+    EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
+    EXPECT_EQ(ui.ultimo().testo, MessaggioAccessoArchivio);
+    EXPECT_EQ(testo("lblPosizione"), "");
+}
+
+TEST_F(Scheda, TheInformationLineShowsTheHintUnderThePointer) {
+    apriScheda();
+    QTest::mouseMove(frmRicevute->findChild<QWidget*>("cmdSalva"));
+    EXPECT_EQ(testo("panInfo"), "Salva o aggiorna la scheda corrente.");
+    // A caption has no hint and leaves the line as it is.
+    QTest::mouseMove(etichetta("titVeicolo"));
+    EXPECT_EQ(testo("panInfo"), "Salva o aggiorna la scheda corrente.");
+    QTest::mouseMove(campo("txtDataFine"));
+    EXPECT_EQ(testo("panInfo"), "Fai clic su questo campo e premi un tasto qualsiasi per "
+                                "importare una data dal calendario.");
+    // The panel's own background empties it.
+    QWidget* pannello = frmRicevute->findChild<QWidget*>("panCentrale");
+    QTest::mouseMove(pannello, QPoint(3, 3));
+    EXPECT_EQ(testo("panInfo"), "");
+}
+
+TEST_F(Scheda, ClosingStoresTheTariff) {
+    scriviFile("Quadrivello.ini", "[Altro]\r\nChiave=1\r\n");
+    apriScheda();
+    campo("txtTariffa")->setText(" 2,00 ");
+
+    clic("cmdEsci");
+
+    EXPECT_FALSE(frmRicevute->isVisible());
+    EXPECT_EQ(leggiFile("Quadrivello.ini"),
+              QByteArray("[Altro]\r\nChiave=1\r\n[Tariffa Oraria]\r\nRicevuta=2,00\r\n"));
+    EXPECT_TRUE(ui.eventi().isEmpty());
+}
+
+TEST_F(Scheda, AFailureToStoreTheTariffIsReportedAndTheCardStillCloses) {
+    scriviFile("Quadrivello.ini", "[Tariffa Oraria]\r\nRicevuta=1,00\r\n");
+    apriScheda();
+    campo("txtTariffa")->setText("2,00");
+    {
+        SolaLettura file_(file("Quadrivello.ini"));
+        SolaLettura cartella_(cartella.path());
+        ASSERT_TRUE(file_.riuscito() && cartella_.riuscito());
+
+        frmRicevute->close();
+    }
+    EXPECT_FALSE(frmRicevute->isVisible());
+    ASSERT_EQ(ui.eventi().size(), 1);
+    EXPECT_EQ(ui.ultimo().tipo, Tipo::Errore);
+    EXPECT_TRUE(ui.ultimo().testo.contains("Quadrivello.ini"));
+    EXPECT_EQ(leggiFile("Quadrivello.ini"), QByteArray("[Tariffa Oraria]\r\nRicevuta=1,00\r\n"));
+}
+
+class Calendario : public FinestreRicevute {};
+
+TEST_F(Calendario, ImportWritesTheDateIntoTheEditOfItsMode) {
+    apriScheda();
+    struct Caso {
+        QString modo;
+        const char* campo; // nullptr: no mode matches
+    };
+    const Caso casi[] = {
+        {"ricevute_data", "txtData"},         {"ricevute_datainizio", "txtDataInizio"},
+        {"ricevute_datafine", "txtDataFine"}, {"ricevute_datainizio ", nullptr},
+        {"Ricevute_data", nullptr},           {"lblMemory", nullptr},
+    };
+    const char* date[] = {"txtData", "txtDataInizio", "txtDataFine"};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.modo.toStdString());
+        for (const char* d : date) {
+            campo(d)->setText("01/01/2026");
+        }
+        auto* calendario = new TfrmCalendario(frmRicevute);
+        EXPECT_EQ(calendario->windowTitle(), " Importazione data");
+        calendario->findChild<QLabel*>("lblMemory")->setText(c.modo);
+        calendario->findChild<QCalendarWidget*>("calAppuntamenti")
+            ->setSelectedDate(QDate(2026, 3, 5));
+        calendario->show();
+
+        clic(calendario, "btnImportaData");
+
+        EXPECT_EQ(calendario->isVisible(), c.campo == nullptr);
+        for (const char* d : date) {
+            EXPECT_EQ(testo(d), c.campo && qstrcmp(c.campo, d) == 0 ? "05/03/2026" : "01/01/2026")
+                << d;
+        }
+        if (calendario->isVisible()) {
+            clic(calendario, "btnAnnulla");
+            EXPECT_FALSE(calendario->isVisible());
+            EXPECT_EQ(calendario->result(), QDialog::Rejected);
+        }
+        delete calendario;
+    }
+}
+
+TEST_F(Calendario, CancelLeavesTheEdit) {
+    apriScheda();
+    campo("txtDataInizio")->setText("01/01/2026");
+    alDialogo([](QDialog* dialogo) {
+        dialogo->findChild<QCalendarWidget*>("calAppuntamenti")->setSelectedDate(QDate(2026, 3, 5));
+        clic(dialogo, "btnAnnulla");
+    });
+    campo("txtDataInizio")->setFocus();
+    QTest::keyClick(campo("txtDataInizio"), Qt::Key_Space);
+
+    EXPECT_EQ(testo("txtDataInizio"), "01/01/2026");
+}
+
+} // namespace
