@@ -67,7 +67,7 @@ int restoCifraPerCifra(const QString& cifre) {
 }
 
 TEST(RestoIban, LongNumbersOfEveryLength) {
-    // Carries of one and of two digits, and pieces of every length.
+    // Carries of one and of two digits, and steps of every length.
     const QString serie = QStringLiteral("98765432100000000019999999990000000501234567890969697");
     for (qsizetype n = 1; n <= serie.size(); ++n) {
         for (qsizetype inizio : {qsizetype{0}, qsizetype{1}, qsizetype{7}}) {
