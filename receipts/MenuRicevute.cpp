@@ -8,7 +8,6 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "receipts/GuidaRicevute.h"
-#include "receipts/Icone.h"
 #include "receipts/Ricevute.h"
 
 #include <QCloseEvent>
@@ -78,7 +77,6 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
     for (QLabel* sorgente : {ui->imgEmail, ui->lnkWeb}) {
         Collegamento(sorgente, ui->lnkWeb, [this] { lnkWebClick(); });
     }
-    ImpostaIcone(this);
 }
 
 TfrmMenuRicevute::~TfrmMenuRicevute() {

@@ -11,7 +11,6 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "receipts/Calendario.h"
-#include "receipts/Icone.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -86,7 +85,6 @@ TfrmRicevute::TfrmRicevute(QWidget* proprietario)
     regoleCampi();
     suggerimenti();
     comandi();
-    ImpostaIcone(this);
 }
 
 TfrmRicevute::~TfrmRicevute() {
