@@ -8,6 +8,7 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "receipts/GuidaRicevute.h"
+#include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
 
 #include <QCloseEvent>
@@ -130,7 +131,11 @@ void TfrmMenuRicevute::imgStatisticheClick() {
     close();
 }
 
-void TfrmMenuRicevute::lnkWebClick() {}
+void TfrmMenuRicevute::lnkWebClick() {
+    auto* logo = new TfrmLogo(this);
+    logo->exec();
+    delete logo;
+}
 
 void TfrmMenuRicevute::imgGuidaClick() {}
 

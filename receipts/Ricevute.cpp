@@ -11,6 +11,7 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "receipts/Calendario.h"
+#include "receipts/Logo.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -268,6 +269,12 @@ void TfrmRicevute::btnTotaleClick() {
     }
 }
 
+void TfrmRicevute::btnLogoClick() {
+    auto* logo = new TfrmLogo(this);
+    logo->exec();
+    delete logo;
+}
+
 void TfrmRicevute::btnFocusClick() {
     ui->txtTotale->setText(Taglia(ui->txtTotale->text()));
 }
@@ -451,6 +458,7 @@ void TfrmRicevute::comandi() {
         {ui->btnCalcolaOre, &TfrmRicevute::btnCalcolaOreClick},
         {ui->btnTotale, &TfrmRicevute::btnTotaleClick},
         {ui->btnFocus, &TfrmRicevute::btnFocusClick},
+        {ui->btnLogo, &TfrmRicevute::btnLogoClick},
     };
     for (const auto& [pulsante, gestore] : pulsanti) {
         connect(pulsante, &QAbstractButton::clicked, this, gestore);

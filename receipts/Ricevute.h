@@ -47,6 +47,7 @@ public:
     void btnCalcolaOreClick();
     void btnTotaleClick();
     void btnFocusClick();
+    void btnLogoClick();
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -2,6 +2,7 @@
 #include "receipts/Ricevute.h"
 #include "tests/receipts/FinestreRicevute.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -111,6 +112,26 @@ TEST_F(SceltaAnno, ShowingAgainResetsTheYearAndTheMode) {
     mostra();
     EXPECT_EQ(anno()->text(), "2026");
     EXPECT_EQ(memoria(), "avvio");
+}
+
+TEST_F(SceltaAnno, TheLogoLinkAndItsPictureOpenTheLogoWindow) {
+    mostra();
+    for (const char* sorgente : {"lnkWeb", "imgEmail"}) {
+        SCOPED_TRACE(sorgente);
+        QString aperta;
+        QWidget* proprietario = nullptr;
+        alDialogo([&](QDialog* dialogo) {
+            aperta = dialogo->metaObject()->className();
+            proprietario = dialogo->parentWidget();
+        });
+        QTest::mouseClick(frmMenuRicevute->findChild<QLabel*>(sorgente), Qt::LeftButton);
+
+        EXPECT_EQ(aperta, "TfrmLogo");
+        EXPECT_EQ(proprietario, frmMenuRicevute);
+        EXPECT_TRUE(frmMenuRicevute->findChildren<QDialog*>().isEmpty());
+        EXPECT_EQ(memoria(), "avvio");
+        attiva(frmMenuRicevute);
+    }
 }
 
 } // namespace

@@ -449,6 +449,17 @@ TEST_F(Scheda, AFailureToStoreTheTariffIsReportedAndTheCardStillCloses) {
     EXPECT_EQ(leggiFile("Quadrivello.ini"), QByteArray("[Tariffa Oraria]\r\nRicevuta=1,00\r\n"));
 }
 
+TEST_F(Scheda, TheLogoButtonOpensTheLogoWindow) {
+    apriScheda();
+    QString aperta;
+    alDialogo([&](QDialog* dialogo) { aperta = dialogo->metaObject()->className(); });
+
+    clic("btnLogo");
+
+    EXPECT_EQ(aperta, "TfrmLogo");
+    EXPECT_TRUE(frmRicevute->findChildren<QDialog*>().isEmpty());
+}
+
 class Calendario : public FinestreRicevute {};
 
 TEST_F(Calendario, ImportWritesTheDateIntoTheEditOfItsMode) {
