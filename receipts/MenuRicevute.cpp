@@ -10,10 +10,11 @@
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
+#include "shell/Avvio.h"
+#include "shell/Guida.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QShowEvent>
 
 TfrmMenuRicevute* frmMenuRicevute = nullptr;
@@ -24,34 +25,6 @@ namespace {
 const QString modoAvvio = QStringLiteral("avvio");
 const QString modoRicevute = QStringLiteral("ricevute");
 const QString modoStatistiche = QStringLiteral("statistiche");
-
-const QString coloreLink = QStringLiteral("color: #00008b;");
-const QString colorePremuto = QStringLiteral("color: #ffa500;");
-
-// A link text or its picture: the link turns orange while the mouse button
-// is down on either, dark blue when it is released; a release over the
-// source is a click.
-void Collegamento(QLabel* sorgente, QLabel* link, std::function<void()> click) {
-    suEvento(sorgente, [sorgente, link, click = std::move(click)](QEvent* evento) {
-        if (evento->type() != QEvent::MouseButtonPress &&
-            evento->type() != QEvent::MouseButtonRelease) {
-            return false;
-        }
-        const auto* mouse = static_cast<QMouseEvent*>(evento);
-        if (mouse->button() != Qt::LeftButton) {
-            return false;
-        }
-        if (evento->type() == QEvent::MouseButtonPress) {
-            link->setStyleSheet(colorePremuto);
-            return true;
-        }
-        link->setStyleSheet(coloreLink);
-        if (sorgente->rect().contains(mouse->position().toPoint())) {
-            click();
-        }
-        return true;
-    });
-}
 
 } // namespace
 
@@ -72,12 +45,11 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
             &TfrmMenuRicevute::btnApriPreventiviClick);
     connect(ui->imgGuida, &QToolButton::clicked, this, &TfrmMenuRicevute::imgGuidaClick);
     connect(ui->imgEsci, &QToolButton::clicked, this, &TfrmMenuRicevute::imgEsciClick);
-    for (QLabel* sorgente : {ui->imgStatistiche, ui->lnkStatistiche}) {
-        Collegamento(sorgente, ui->lnkStatistiche, [this] { imgStatisticheClick(); });
-    }
-    for (QLabel* sorgente : {ui->imgEmail, ui->lnkWeb}) {
-        Collegamento(sorgente, ui->lnkWeb, [this] { lnkWebClick(); });
-    }
+    ui->lnkStatistiche->lega(ui->imgStatistiche);
+    connect(ui->lnkStatistiche, &Collegamento::cliccato, this,
+            &TfrmMenuRicevute::imgStatisticheClick);
+    ui->lnkWeb->lega(ui->imgEmail);
+    connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmMenuRicevute::lnkWebClick);
 }
 
 TfrmMenuRicevute::~TfrmMenuRicevute() {
@@ -104,8 +76,12 @@ void TfrmMenuRicevute::FormShow() {
 
 void TfrmMenuRicevute::FormClose() {
     const QString modo = Taglia(ui->lblMemory->text());
-    if (modo == modoRicevute) {
+    if (modo == modoAvvio) {
+        frmAvvio->show();
+    } else if (modo == modoRicevute) {
         frmRicevute->show();
+    } else if (modo == modoStatistiche) {
+        // The monthly income chart shows here once the program has it.
     }
 }
 
@@ -126,7 +102,7 @@ void TfrmMenuRicevute::btnApriPreventiviClick() {
 }
 
 void TfrmMenuRicevute::imgStatisticheClick() {
-    ui->lnkStatistiche->setStyleSheet(coloreLink);
+    ui->lnkStatistiche->colora(Collegamento::bluScuro);
     ui->lblMemory->setText(modoStatistiche);
     close();
 }
@@ -137,7 +113,9 @@ void TfrmMenuRicevute::lnkWebClick() {
     delete logo;
 }
 
-void TfrmMenuRicevute::imgGuidaClick() {}
+void TfrmMenuRicevute::imgGuidaClick() {
+    MostraGuida(this, TitoloGuidaRicevute, GuidaRicevute());
+}
 
 void TfrmMenuRicevute::imgEsciClick() {
     close();

@@ -11,7 +11,10 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "receipts/Calendario.h"
+#include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
+#include "shell/Avvio.h"
+#include "shell/Guida.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -171,6 +174,7 @@ void TfrmRicevute::FormClose() {
                    Taglia(ui->txtTariffa->text()))) {
         interazione().errore(this, tariffaNonSalvata);
     }
+    frmAvvio->show();
 }
 
 void TfrmRicevute::cmdNuovoClick() {
@@ -267,6 +271,10 @@ void TfrmRicevute::btnTotaleClick() {
          {TRicevuta::TotOre, TRicevuta::Tariffa, TRicevuta::Sconto, TRicevuta::Totale}) {
         imposta(campo, scheda[campo]);
     }
+}
+
+void TfrmRicevute::cmdGuidaClick() {
+    MostraGuida(this, TitoloGuidaRicevute, GuidaRicevute());
 }
 
 void TfrmRicevute::btnLogoClick() {
@@ -454,6 +462,7 @@ void TfrmRicevute::comandi() {
         {ui->cmdIndietro, &TfrmRicevute::cmdIndietroClick},
         {ui->cmdAvanti, &TfrmRicevute::cmdAvantiClick},
         {ui->cmdUltimo, &TfrmRicevute::cmdUltimoClick},
+        {ui->cmdGuida, &TfrmRicevute::cmdGuidaClick},
         {ui->cmdEsci, &TfrmRicevute::cmdEsciClick},
         {ui->btnCalcolaOre, &TfrmRicevute::btnCalcolaOreClick},
         {ui->btnTotale, &TfrmRicevute::btnTotaleClick},

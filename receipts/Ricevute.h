@@ -43,6 +43,7 @@ public:
     void cmdIndietroClick();
     void cmdAvantiClick();
     void cmdUltimoClick();
+    void cmdGuidaClick();
     void cmdEsciClick();
     void btnCalcolaOreClick();
     void btnTotaleClick();

@@ -1,9 +1,8 @@
 #include "tests/receipts/FinestreRicevute.h"
 
 #include "common/Archivio.h"
-#include "receipts/Calendario.h"
-#include "receipts/MenuRicevute.h"
 #include "receipts/Ricevute.h"
+#include "shell/Programma.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,18 +11,11 @@
 #include <QTimer>
 
 FinestreRicevute::FinestreRicevute() {
-    frmMenuRicevute = new TfrmMenuRicevute;
-    frmRicevute = new TfrmRicevute;
-    frmCalendario = new TfrmCalendario;
+    CreaFinestre();
 }
 
 FinestreRicevute::~FinestreRicevute() {
-    delete frmCalendario;
-    delete frmRicevute;
-    delete frmMenuRicevute;
-    frmCalendario = nullptr;
-    frmRicevute = nullptr;
-    frmMenuRicevute = nullptr;
+    DistruggiFinestre();
 }
 
 void FinestreRicevute::apriScheda(const QString& anno) {

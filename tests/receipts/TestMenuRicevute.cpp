@@ -124,7 +124,7 @@ TEST_F(SceltaAnno, TheLogoLinkAndItsPictureOpenTheLogoWindow) {
             aperta = dialogo->metaObject()->className();
             proprietario = dialogo->parentWidget();
         });
-        QTest::mouseClick(frmMenuRicevute->findChild<QLabel*>(sorgente), Qt::LeftButton);
+        QTest::mouseClick(frmMenuRicevute->findChild<QWidget*>(sorgente), Qt::LeftButton);
 
         EXPECT_EQ(aperta, "TfrmLogo");
         EXPECT_EQ(proprietario, frmMenuRicevute);
