@@ -334,8 +334,10 @@ void TfrmRicevute::regoleCampi() {
                 ui->txtTotale->setText(TotaleDaCalcolare);
             }
             if (Tasti::invio(evento)) {
+                // As a Tab would: the next edit comes with its text selected,
+                // ready to be typed over.
                 if (r.invio) {
-                    r.invio->setFocus();
+                    r.invio->setFocus(Qt::TabFocusReason);
                 }
                 return true;
             }

@@ -1,5 +1,6 @@
 #include "receipts/MenuRicevute.h"
 #include "receipts/Ricevute.h"
+#include "shell/Avvio.h"
 #include "tests/receipts/FinestreRicevute.h"
 
 #include <QDialog>
@@ -91,6 +92,32 @@ TEST_F(SceltaAnno, EnterThenApriOpensTheYear) {
     EXPECT_EQ(memoria(), "ricevute");
 }
 
+TEST_F(SceltaAnno, ClosingWithoutAYearShowsTheLauncher) {
+    const std::pair<const char*, std::function<void()>> chiusure[] = {
+        {"title bar",
+         [] {
+             frmMenuRicevute->close();
+         }},
+        {"exit picture",
+         [] {
+             clic(frmMenuRicevute, "imgEsci");
+         }},
+    };
+    for (const auto& [nome, chiudi] : chiusure) {
+        SCOPED_TRACE(nome);
+        mostra();
+        frmAvvio->hide();
+        anno()->setText("202");
+        clic(frmMenuRicevute, "btnApriPreventivi");
+
+        chiudi();
+
+        EXPECT_FALSE(frmMenuRicevute->isVisible());
+        EXPECT_TRUE(frmAvvio->isVisible());
+        EXPECT_FALSE(frmRicevute->isVisible());
+    }
+}
+
 TEST_F(SceltaAnno, TheChartLinkClosesTheChooserInItsMode) {
     mostra();
     anno()->setText("20");
@@ -101,6 +128,7 @@ TEST_F(SceltaAnno, TheChartLinkClosesTheChooserInItsMode) {
     EXPECT_EQ(memoria(), "statistiche");
     EXPECT_FALSE(frmMenuRicevute->isVisible());
     EXPECT_FALSE(frmRicevute->isVisible());
+    EXPECT_FALSE(frmAvvio->isVisible());
 }
 
 TEST_F(SceltaAnno, ShowingAgainResetsTheYearAndTheMode) {

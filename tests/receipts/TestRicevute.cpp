@@ -1,6 +1,7 @@
 #include "common/Archivio.h"
 #include "receipts/Calendario.h"
 #include "receipts/Ricevute.h"
+#include "shell/Avvio.h"
 #include "tests/receipts/FinestreRicevute.h"
 
 #include <QApplication>
@@ -426,6 +427,7 @@ TEST_F(Scheda, ClosingStoresTheTariff) {
     clic("cmdEsci");
 
     EXPECT_FALSE(frmRicevute->isVisible());
+    EXPECT_TRUE(frmAvvio->isVisible());
     EXPECT_EQ(leggiFile("Quadrivello.ini"),
               QByteArray("[Altro]\r\nChiave=1\r\n[Tariffa Oraria]\r\nRicevuta=2,00\r\n"));
     EXPECT_TRUE(ui.eventi().isEmpty());
@@ -443,6 +445,7 @@ TEST_F(Scheda, AFailureToStoreTheTariffIsReportedAndTheCardStillCloses) {
         frmRicevute->close();
     }
     EXPECT_FALSE(frmRicevute->isVisible());
+    EXPECT_TRUE(frmAvvio->isVisible());
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Errore);
     EXPECT_TRUE(ui.ultimo().testo.contains("Quadrivello.ini"));
