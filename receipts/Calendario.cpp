@@ -5,14 +5,15 @@
 #include "common/Formati.h"
 #include "common/Orologio.h"
 #include "receipts/Ricevute.h"
+#include "shell/Finestra.h"
 
 TfrmCalendario* frmCalendario = nullptr;
 
 TfrmCalendario::TfrmCalendario(QWidget* proprietario)
     : QDialog(proprietario), ui(new Ui::TfrmCalendario) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    bordoFissoSenzaPulsanti(this);
     ui->calAppuntamenti->setSelectedDate(Orologio::oggi());
     connect(ui->btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
