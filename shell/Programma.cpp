@@ -1,5 +1,10 @@
 #include "shell/Programma.h"
 
+#include "checks/Carta.h"
+#include "checks/CodFisc.h"
+#include "checks/Iban.h"
+#include "checks/PartitaIVA.h"
+#include "receipts/Logo.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Guida.h"
@@ -39,6 +44,11 @@ void CreaFinestre() {
     crea(frmGuida);
     crea(frmInfo);
     crea(frmSplash);
+    crea(frmLogo);
+    crea(frmCarta);
+    crea(frmCodFisc);
+    crea(frmPartitaIva);
+    crea(frmIban);
 }
 
 void DistruggiFinestre() {
