@@ -1,6 +1,11 @@
 #include "shell/Programma.h"
 
+#include "checks/Carta.h"
+#include "checks/CodFisc.h"
+#include "checks/Iban.h"
+#include "checks/PartitaIVA.h"
 #include "receipts/Calendario.h"
+#include "receipts/Logo.h"
 #include "receipts/MenuRicevute.h"
 #include "receipts/Ricevute.h"
 #include "shell/Avvio.h"
@@ -43,6 +48,11 @@ void CreaFinestre() {
     crea(frmInfo);
     crea(frmSplash);
     crea(frmMenuRicevute);
+    crea(frmLogo);
+    crea(frmCarta);
+    crea(frmCodFisc);
+    crea(frmPartitaIva);
+    crea(frmIban);
     crea(frmRicevute);
     crea(frmCalendario);
 }
