@@ -48,6 +48,10 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
     ui->lnkStatistiche->lega(ui->imgStatistiche);
     connect(ui->lnkStatistiche, &Collegamento::cliccato, this,
             &TfrmMenuRicevute::imgStatisticheClick);
+    // The monthly income chart is not part of the program yet: its link stays
+    // hidden, so that the chooser never closes onto no window at all.
+    ui->lnkStatistiche->hide();
+    ui->imgStatistiche->hide();
     ui->lnkWeb->lega(ui->imgEmail);
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmMenuRicevute::lnkWebClick);
 }

@@ -118,17 +118,11 @@ TEST_F(SceltaAnno, ClosingWithoutAYearShowsTheLauncher) {
     }
 }
 
-TEST_F(SceltaAnno, TheChartLinkClosesTheChooserInItsMode) {
+TEST_F(SceltaAnno, TheChartLinkIsNotOfferedWithoutAChartWindow) {
     mostra();
-    anno()->setText("20");
-    clic(frmMenuRicevute, "btnApriPreventivi");
 
-    QTest::mouseClick(frmMenuRicevute->findChild<QLabel*>("lnkStatistiche"), Qt::LeftButton);
-
-    EXPECT_EQ(memoria(), "statistiche");
-    EXPECT_FALSE(frmMenuRicevute->isVisible());
-    EXPECT_FALSE(frmRicevute->isVisible());
-    EXPECT_FALSE(frmAvvio->isVisible());
+    EXPECT_FALSE(frmMenuRicevute->findChild<QLabel*>("lnkStatistiche")->isVisible());
+    EXPECT_FALSE(frmMenuRicevute->findChild<QWidget*>("imgStatistiche")->isVisible());
 }
 
 TEST_F(SceltaAnno, ShowingAgainResetsTheYearAndTheMode) {
