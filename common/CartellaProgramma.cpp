@@ -13,8 +13,7 @@ QString& sostituta() {
 namespace CartellaProgramma {
 
 QString percorso() {
-    QString cartella =
-        sostituta().isEmpty() ? QCoreApplication::applicationDirPath() : sostituta();
+    QString cartella = sostituta().isEmpty() ? QCoreApplication::applicationDirPath() : sostituta();
     if (!cartella.endsWith(u'/')) {
         cartella += u'/';
     }

@@ -33,8 +33,7 @@ public:
 
     // A file-open dialog; the filter is in the form
     // "Description (*.a *.b)|*.a;*.b|...". The empty text when cancelled.
-    virtual QString scegliFile(QWidget* finestra, const QString& titolo,
-                               const QString& filtro) = 0;
+    virtual QString scegliFile(QWidget* finestra, const QString& titolo, const QString& filtro) = 0;
 
     // The print dialog on a printer: printer and copies, or cancel (false).
     virtual bool dialogoStampa(QWidget* finestra, QPrinter& stampante) = 0;

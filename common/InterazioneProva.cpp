@@ -68,8 +68,7 @@ void InterazioneProva::erroreGenerale(QWidget*, const QString& testo) {
 }
 
 std::optional<QString> InterazioneProva::chiediValore(QWidget*, const QString& titolo,
-                                                      const QString& domanda,
-                                                      const QString&) {
+                                                      const QString& domanda, const QString&) {
     eventi_.append({Tipo::ChiediValore, titolo, okAnnulla, domanda});
     if (valori_.empty()) {
         return std::nullopt;

@@ -47,9 +47,10 @@ TEST_F(Ini, WritingOneKeyKeepsEverythingElse) {
     ASSERT_TRUE(ScriviIni(file("x.ini"), "Primo", "C", "nuovo"));
     ASSERT_TRUE(ScriviIni(file("x.ini"), "Nuova Sezione", "K", QString::fromUtf8("è")));
 
-    EXPECT_EQ(leggiFile("x.ini"),
-              QByteArray("[Primo]\r\nA=1\r\nB=2\r\nC=nuovo\r\n\r\n[Tariffa Oraria]\r\nRicevuta=2,00\r\n"
-                         "Altra=4\r\n[Ultimo]\r\nZ=\xE8\r\n[Nuova Sezione]\r\nK=\xE8\r\n"));
+    EXPECT_EQ(
+        leggiFile("x.ini"),
+        QByteArray("[Primo]\r\nA=1\r\nB=2\r\nC=nuovo\r\n\r\n[Tariffa Oraria]\r\nRicevuta=2,00\r\n"
+                   "Altra=4\r\n[Ultimo]\r\nZ=\xE8\r\n[Nuova Sezione]\r\nK=\xE8\r\n"));
 }
 
 TEST_F(Ini, WriteIntoAFolderWithoutWritePermissionFailsAndKeepsTheFile) {

@@ -46,8 +46,9 @@ QByteArray Ambiente::leggiFile(const QString& nome) const {
 
 SolaLettura::SolaLettura(const QString& percorso) : percorso_(percorso) {
     const auto permessi = QFile::permissions(percorso_);
-    QFile::setPermissions(percorso_, permessi & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
-                                                  QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    QFile::setPermissions(percorso_,
+                          permessi & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                       QFileDevice::WriteGroup | QFileDevice::WriteOther));
     riuscito_ = geteuid() != 0 || immutabile(true);
 }
 

@@ -1,0 +1,89 @@
+// The archives: headerless files of fixed-size records, numbered from 1 by
+// position. Every operation opens the file (creating it empty when it is
+// missing), does its work and closes it again; appends and overwrites hold
+// an exclusive lock on the file while they run, so that several programs can
+// share one archive. A failure comes back to the caller, which shows
+// MessaggioAccessoArchivio.
+#pragma once
+
+#include "common/Record.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+inline const QString MessaggioAccessoArchivio = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
+    "possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+// The file operations on records of one size.
+class FileRecord {
+public:
+    FileRecord(QString percorso, int dimensione);
+
+    // Opens or creates the file and closes it again.
+    bool tocca() const;
+    // The number of whole records; a shorter piece at the end does not count.
+    std::optional<qint64> conta() const;
+    // Record n, counted from 1.
+    std::optional<QByteArray> leggi(qint64 numero) const;
+    // Hands every record to the visitor in file order, reading in large
+    // blocks; the visitor returns false to stop. False on a failure, after
+    // the records read so far were handed over.
+    bool scorri(const std::function<bool(qint64 numero, QByteArrayView record)>& visita) const;
+    // Writes a record after the last whole one; its number.
+    std::optional<qint64> aggiungi(QByteArrayView record) const;
+    // Writes record n in place.
+    bool sovrascrivi(qint64 numero, QByteArrayView record) const;
+
+    const QString& percorso() const { return percorso_; }
+
+private:
+    QString percorso_;
+    int dimensione_;
+};
+
+// An archive of one record type.
+template <typename Record> class Archivio {
+public:
+    explicit Archivio(QString percorso) : file_(std::move(percorso), Record::dimensione) {}
+
+    bool tocca() const { return file_.tocca(); }
+    std::optional<qint64> conta() const { return file_.conta(); }
+
+    std::optional<Record> leggi(qint64 numero) const {
+        const auto byte = file_.leggi(numero);
+        if (!byte) {
+            return std::nullopt;
+        }
+        return Decodifica<Record>(*byte);
+    }
+
+    bool scorri(const std::function<bool(qint64 numero, const Record& record)>& visita) const {
+        return file_.scorri([&visita](qint64 numero, QByteArrayView byte) {
+            return visita(numero, Decodifica<Record>(byte));
+        });
+    }
+
+    std::optional<qint64> aggiungi(const Record& record) const {
+        return file_.aggiungi(Codifica(record));
+    }
+
+    bool sovrascrivi(qint64 numero, const Record& record) const {
+        return file_.sovrascrivi(numero, Codifica(record));
+    }
+
+    const QString& percorso() const { return file_.percorso(); }
+
+private:
+    FileRecord file_;
+};
+
+using ArchivioRicevute = Archivio<TRicevuta>;
+using ArchivioContatti = Archivio<TSchedaCliente>;
+
+// The receipt archive of a year in the program folder: "2026.ric".
+QString PercorsoArchivioRicevute(const QString& anno);
+
+// The customer archive in the program folder: "Contatti.qdv".
+QString PercorsoArchivioContatti();

@@ -1,0 +1,50 @@
+#include "common/Record.h"
+
+#include "common/CodicePagina.h"
+#include "common/Testo.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace CodecRecord {
+
+void codifica(std::span<const DefinizioneCampo> campi, std::span<const QString> valori,
+              char* record) {
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        const DefinizioneCampo& campo = campi[i];
+        const QString testo = Taglia(valori[i]).left(campo.larghezza);
+        const QByteArray byte = CodicePagina::aWindows1252(testo);
+        char* inizio = record + campo.offset;
+        std::memset(inizio, 0, campo.larghezza + 1);
+        inizio[0] = static_cast<char>(byte.size());
+        std::memcpy(inizio + 1, byte.constData(), byte.size());
+    }
+}
+
+void decodifica(std::span<const DefinizioneCampo> campi, const char* record,
+                std::span<QString> valori) {
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        const DefinizioneCampo& campo = campi[i];
+        const char* inizio = record + campo.offset;
+        const int lunghezza =
+            std::min(static_cast<int>(static_cast<unsigned char>(inizio[0])), campo.larghezza);
+        valori[i] = Taglia(CodicePagina::daWindows1252(QByteArrayView(inizio + 1, lunghezza)));
+    }
+}
+
+} // namespace CodecRecord
+
+QString TSchedaCliente::testoRicontatta(bool ricontatta) {
+    return ricontatta ? QStringLiteral("S\u00ec") : QStringLiteral("No");
+}
+
+std::optional<bool> TSchedaCliente::ricontatta() const {
+    const QString valore = Taglia(valori[Ricontatta]);
+    if (valore == testoRicontatta(true)) {
+        return true;
+    }
+    if (valore == testoRicontatta(false)) {
+        return false;
+    }
+    return std::nullopt;
+}
