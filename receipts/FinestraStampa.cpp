@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 void FinestraStampa::collega(QPushButton* btnStampa, QPushButton* btnAnnulla,
                              QLineEdit* txtDenominazioneDitta) {
@@ -19,7 +20,9 @@ void FinestraStampa::collega(QPushButton* btnStampa, QPushButton* btnAnnulla,
 
 void FinestraStampa::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    FormShow();
+    if (!evento->spontaneous()) {
+        FormShow();
+    }
 }
 
 bool FinestraStampa::leggiDitta() {

@@ -2,7 +2,7 @@
 
 #include "ui_StampaRic.h"
 
-#include "common/CartellaProgramma.h"
+#include "receipts/ImmagineLogo.h"
 #include "receipts/StampeScheda.h"
 
 TfrmStampaRic* frmStampaRic = nullptr;
@@ -13,6 +13,8 @@ TfrmStampaRic::TfrmStampaRic(QWidget* parent)
     collega(ui->btnStampa, ui->btnAnnulla, ui->txtDenominazioneDitta);
     ui->imgLogo->hide();
     ui->imgTemp->hide();
+    ui->imgTemp->setPixmap(QPixmap::fromImage(LogoPredefinito()));
+    ui->imgLogo->setPixmap(ui->imgTemp->pixmap());
 }
 
 TfrmStampaRic::~TfrmStampaRic() = default;
@@ -20,11 +22,7 @@ TfrmStampaRic::~TfrmStampaRic() = default;
 // The company name, then the logo; when either cannot be read the logo is
 // the default picture.
 void TfrmStampaRic::FormShow() {
-    QImage logo;
-    if (leggiDitta()) {
-        logo.load(CartellaProgramma::file(QStringLiteral("Logo.bmp")));
-    }
-    ui->imgLogo->setPixmap(logo.isNull() ? ui->imgTemp->pixmap() : QPixmap::fromImage(logo));
+    ui->imgLogo->setPixmap(leggiDitta() ? QPixmap::fromImage(CaricaLogo()) : ui->imgTemp->pixmap());
 }
 
 void TfrmStampaRic::btnStampaClick() {

@@ -4,6 +4,7 @@
 //   anteprima_report <folder>
 #include "common/Report.h"
 #include "common/StampaElenco.h"
+#include "receipts/ImmagineLogo.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
 #include "receipts/StampeScheda.h"
@@ -48,8 +49,7 @@ void moduli(const QString& cartella) {
 
     Report ricevuta = Report::perNome(QStringLiteral("Ricevuta Parcheggio"));
     esporta(ricevuta, cartella, QStringLiteral("ricevuta-modello.pdf"));
-    QImage logo(QStringLiteral(":/layouts/reports/logo.svg"));
-    CompilaRicevuta(ricevuta, SchedaCompilata(), ditta, logo.scaled(297, 184));
+    CompilaRicevuta(ricevuta, SchedaCompilata(), ditta, LogoPredefinito());
     esporta(ricevuta, cartella, QStringLiteral("ricevuta.pdf"));
 }
 
