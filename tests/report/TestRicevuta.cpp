@@ -86,6 +86,28 @@ TEST_F(Ricevuta, BothCopiesPrintEveryFilledTextInItsBox) {
                   {"Memo14", {120, 273, 77, 3.4}, A::Centro, A::Inizio, "(FIRMA DEL CLIENTE)"});
 }
 
+TEST_F(Ricevuta, CustomerCopyIsTintedAliceBlueAndCompanyCopyOldLace) {
+    const QImage foglio = LetturaPdf(stampa()).pagina(1, 127); // 5 dots a millimetre
+    // Right ends of the tinted boxes, where no text reaches; white boxes stay white.
+    const struct {
+        QPointF mm;
+        QColor colore;
+    } punti[] = {
+        {{190, 49}, QColor(0xF0, 0xF8, 0xFF)},
+        {{190, 49 + 148}, QColor(0xFD, 0xF5, 0xE6)},
+        {{198, 134}, QColor(0xF0, 0xF8, 0xFF)},
+        {{198, 134 + 148}, QColor(0xFD, 0xF5, 0xE6)},
+        {{190, 41}, Qt::white},
+        {{190, 41 + 148}, Qt::white},
+    };
+    for (const auto& p : punti) {
+        const QColor letto = foglio.pixelColor((p.mm * 5).toPoint());
+        EXPECT_NEAR(letto.red(), p.colore.red(), 3) << p.mm.x() << ", " << p.mm.y();
+        EXPECT_NEAR(letto.green(), p.colore.green(), 3) << p.mm.x() << ", " << p.mm.y();
+        EXPECT_NEAR(letto.blue(), p.colore.blue(), 3) << p.mm.x() << ", " << p.mm.y();
+    }
+}
+
 TEST_F(Ricevuta, BothCopiesCarryTheSameValues) {
     Report report = Report::perNome(QStringLiteral("Ricevuta Parcheggio"));
     QImage logo(3, 2, QImage::Format_RGB32);
