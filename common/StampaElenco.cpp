@@ -1,0 +1,30 @@
+#include "common/StampaElenco.h"
+
+#include "common/Report.h"
+
+namespace {
+// The height of one memo line, in units of 1/96 inch.
+constexpr double altezzaRiga = 12.822;
+// What the band adds below the memo, in the same units.
+constexpr double spazioBanda = 10;
+} // namespace
+
+void CompilaElenco(Report& report, const QString& titolo, const QStringList& righe,
+                   const QStringList& righeAggiunte) {
+    report.impostaTesto(QStringLiteral("txtTitolo"), titolo);
+    const QStringList memo = righe + righeAggiunte;
+    report.impostaTesto(QStringLiteral("txtRiepilogo"), memo.join(u'\n'));
+    const double altezza = static_cast<double>(memo.size()) * altezzaRiga;
+    report.oggetto(QStringLiteral("txtRiepilogo")).posizione.setHeight(UnitaInMm(altezza));
+    report.banda(QStringLiteral("MasterData")).altezza = UnitaInMm(altezza + spazioBanda);
+}
+
+void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& righe,
+                  const QStringList& righeAggiunte) {
+    EseguiReport(finestra, [&] {
+        Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
+        CompilaElenco(report, titolo, righe, righeAggiunte);
+        report.prepara();
+        report.stampa(finestra);
+    });
+}

@@ -1,0 +1,53 @@
+#include "receipts/FinestraStampa.h"
+
+#include "common/CartellaProgramma.h"
+#include "common/Ini.h"
+#include "common/Report.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+void FinestraStampa::collega(QPushButton* btnStampa, QPushButton* btnAnnulla,
+                             QLineEdit* txtDenominazioneDitta) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+    ditta_ = txtDenominazioneDitta;
+    ditta_->hide();
+    connect(btnStampa, &QPushButton::clicked, this, &FinestraStampa::btnStampaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &FinestraStampa::btnAnnullaClick);
+}
+
+void FinestraStampa::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous()) {
+        FormShow();
+    }
+}
+
+bool FinestraStampa::leggiDitta() {
+    const auto nome = LeggiIni(CartellaProgramma::file(QStringLiteral("Logo.ini")),
+                               QStringLiteral("Ditta Emittente"), QStringLiteral("Denominazione"));
+    if (nome) {
+        ditta_->setText(*nome);
+    }
+    return nome.has_value();
+}
+
+void FinestraStampa::stampaModulo(const QString& nomeReport,
+                                  const std::function<void(Report&)>& compila) {
+    const bool riuscita = EseguiReport(this, [&] {
+        Report repDocumento = Report::perNome(nomeReport);
+        repDocumento.pagina(0).orientamento = QPageLayout::Portrait;
+        compila(repDocumento);
+        repDocumento.prepara();
+        repDocumento.stampa(this);
+    });
+    if (riuscita) {
+        close();
+    }
+}
+
+void FinestraStampa::btnAnnullaClick() {
+    close();
+}

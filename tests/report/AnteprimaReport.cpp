@@ -1,0 +1,81 @@
+// Writes every report layout of the program as a PDF file into a folder,
+// as designed and filled with sample values, and the two printing windows
+// as pictures, to look at them as they print and show.
+//   anteprima_report <folder>
+#include "common/Report.h"
+#include "common/StampaElenco.h"
+#include "receipts/ImmagineLogo.h"
+#include "receipts/StampaRic.h"
+#include "receipts/StampaTagliando.h"
+#include "receipts/StampeScheda.h"
+#include "tests/report/SchedaProva.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+void esporta(Report& report, const QString& cartella, const QString& nomeFile) {
+    report.prepara();
+    report.esportaPdf(QDir(cartella).filePath(nomeFile), report.nome(), report.nome());
+    std::printf("%s\n", qPrintable(QDir(cartella).filePath(nomeFile)));
+}
+
+void elenco(const QString& cartella) {
+    Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
+    QStringList righe;
+    for (int i = 1; i <= 70; ++i) {
+        righe << QStringLiteral(
+                     "%1  |  14/12/2026  |  FIAT PANDA          |  AB%1CD  |  ROSSI MARIO")
+                     .arg(i, 5, 10, QLatin1Char('0'));
+    }
+    CompilaElenco(
+        report, QStringLiteral("Riepilogo ricevute e tagliandi"), righe,
+        {QStringLiteral("--------------------------"), QStringLiteral("TOTALE:       1.234,50")});
+    esporta(report, cartella, QStringLiteral("riepilogo.pdf"));
+}
+
+const QString ditta =
+    QStringLiteral("AUTORIMESSA CENTRALE S.R.L. - Via Roma 12, 40121 Bologna - Tel. 051 123456 - "
+                   "P. IVA 01234567890");
+
+void moduli(const QString& cartella) {
+    Report tagliando = Report::perNome(QStringLiteral("Tagliando Parcheggio"));
+    esporta(tagliando, cartella, QStringLiteral("tagliando-modello.pdf"));
+    CompilaTagliando(tagliando, SchedaCompilata(), ditta);
+    esporta(tagliando, cartella, QStringLiteral("tagliando.pdf"));
+
+    Report ricevuta = Report::perNome(QStringLiteral("Ricevuta Parcheggio"));
+    esporta(ricevuta, cartella, QStringLiteral("ricevuta-modello.pdf"));
+    CompilaRicevuta(ricevuta, SchedaCompilata(), ditta, LogoPredefinito());
+    esporta(ricevuta, cartella, QStringLiteral("ricevuta.pdf"));
+}
+
+// The two printing windows as they show on screen.
+void finestre(const QString& cartella) {
+    TfrmStampaTagliando tagliando;
+    tagliando.show();
+    tagliando.grab().save(QDir(cartella).filePath(QStringLiteral("finestra-tagliando.png")));
+    TfrmStampaRic ricevuta;
+    ricevuta.show();
+    ricevuta.grab().save(QDir(cartella).filePath(QStringLiteral("finestra-ricevuta.png")));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication applicazione(argc, argv);
+    const QString cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(cartella);
+    try {
+        elenco(cartella);
+        moduli(cartella);
+        finestre(cartella);
+    } catch (const ErroreReport& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.testo()));
+        return 1;
+    }
+    return 0;
+}
