@@ -13,6 +13,8 @@
 #include "receipts/Calendario.h"
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
+#include "receipts/StampaRic.h"
+#include "receipts/StampaTagliando.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 
@@ -283,6 +285,32 @@ void TfrmRicevute::btnLogoClick() {
     delete logo;
 }
 
+DatiScheda TfrmRicevute::DatiStampa() const {
+    const TRicevuta r = Scheda();
+    return {ui->lblPosizione->text(), ui->txtAnno->text(),    r[TRicevuta::Data],
+            r[TRicevuta::Veicolo],    r[TRicevuta::Targa],    r[TRicevuta::Cliente],
+            r[TRicevuta::DataInizio], r[TRicevuta::DaOre],    r[TRicevuta::DaMin],
+            r[TRicevuta::DataFine],   r[TRicevuta::AOre],     r[TRicevuta::AMin],
+            r[TRicevuta::TotOre],     r[TRicevuta::Tariffa],  r[TRicevuta::Sconto],
+            r[TRicevuta::Totale],     r[TRicevuta::Pagamento]};
+}
+
+template <typename FinestraStampa> void TfrmRicevute::stampa() {
+    btnTotaleClick();
+    auto* finestra = new FinestraStampa(this);
+    finestra->impostaScheda(DatiStampa());
+    finestra->exec();
+    delete finestra;
+}
+
+void TfrmRicevute::cmdStampaTagClick() {
+    stampa<TfrmStampaTagliando>();
+}
+
+void TfrmRicevute::cmdStampaRicClick() {
+    stampa<TfrmStampaRic>();
+}
+
 void TfrmRicevute::btnFocusClick() {
     ui->txtTotale->setText(Taglia(ui->txtTotale->text()));
 }
@@ -470,6 +498,8 @@ void TfrmRicevute::comandi() {
         {ui->btnTotale, &TfrmRicevute::btnTotaleClick},
         {ui->btnFocus, &TfrmRicevute::btnFocusClick},
         {ui->btnLogo, &TfrmRicevute::btnLogoClick},
+        {ui->cmdStampaTag, &TfrmRicevute::cmdStampaTagClick},
+        {ui->cmdStampaRic, &TfrmRicevute::cmdStampaRicClick},
     };
     for (const auto& [pulsante, gestore] : pulsanti) {
         connect(pulsante, &QAbstractButton::clicked, this, gestore);

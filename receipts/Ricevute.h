@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/Record.h"
+#include "receipts/DatiScheda.h"
 #include "receipts/SchedaRicevuta.h"
 
 #include <QWidget>
@@ -33,6 +34,8 @@ public:
     void CaricaScheda(const TRicevuta& ricevuta, qint64 numero);
     // Prepares a new card; the tariff carries over.
     void NuovaScheda();
+    // What the ticket and the receipt print: the card as it stands on screen.
+    DatiScheda DatiStampa() const;
 
     void FormShow();
     void FormClose();
@@ -49,6 +52,8 @@ public:
     void btnTotaleClick();
     void btnFocusClick();
     void btnLogoClick();
+    void cmdStampaTagClick();
+    void cmdStampaRicClick();
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -62,6 +67,8 @@ private:
 
     void scorri(Scorrimento comando);
     void apriCalendario(const QString& modo);
+    // Computes the amount, then prints the card through a fresh window.
+    template <typename FinestraStampa> void stampa();
 
     void regoleCampi();
     void suggerimenti();

@@ -8,6 +8,8 @@
 #include "receipts/Logo.h"
 #include "receipts/MenuRicevute.h"
 #include "receipts/Ricevute.h"
+#include "receipts/StampaRic.h"
+#include "receipts/StampaTagliando.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Guida.h"
@@ -55,6 +57,8 @@ void CreaFinestre() {
     crea(frmIban);
     crea(frmRicevute);
     crea(frmCalendario);
+    crea(frmStampaRic);
+    crea(frmStampaTagliando);
 }
 
 void DistruggiFinestre() {

@@ -3,6 +3,7 @@
 #include "receipts/Ricevute.h"
 #include "shell/Avvio.h"
 #include "tests/receipts/FinestreRicevute.h"
+#include "tests/report/LetturaPdf.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -519,3 +520,46 @@ TEST_F(Calendario, CancelLeavesTheEdit) {
 }
 
 } // namespace
+
+// The two print buttons compute the amount first and print the card as it
+// stands on screen, saved or not.
+TEST_F(Scheda, ThePrintButtonsComputeTheAmountAndPrintTheCardOnScreen) {
+    struct Caso {
+        const char* pulsante;
+        const char* finestra;
+        QStringList attesi;
+    };
+    const Caso casi[] = {
+        {"cmdStampaTag", "TfrmStampaTagliando", {"AB123CD", "Data:  14/12/2026", "12:30"}},
+        {"cmdStampaRic", "TfrmStampaRic", {"Ricevuta n.  / 2026", "AB123CD", "3,00", "Auto"}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.pulsante);
+        apriScheda();
+        campo("txtVeicolo")->setText("Auto");
+        campo("txtTarga")->setText("AB123CD");
+        campo("txtAOre")->setText("12");
+        campo("txtAMin")->setText("30");
+        campo("txtTotOre")->setText("2");
+        campo("txtTariffa")->setText("1,50");
+        const QString pdf = file(QStringLiteral("%1.pdf").arg(caso.pulsante));
+        ui.rispondiStampa(pdf);
+        QString aperta;
+        alDialogo([&](QDialog* dialogo) {
+            aperta = QString::fromLatin1(dialogo->metaObject()->className());
+            clic(dialogo, "btnStampa");
+        });
+
+        clic(caso.pulsante);
+
+        EXPECT_EQ(aperta, caso.finestra);
+        EXPECT_EQ(testo("txtTotale"), "3,00");
+        // pdftotext gives runs of blanks back as one.
+        const QString stampato =
+            QString::fromUtf8(EseguiStrumento("pdftotext", {pdf, "-"})).simplified();
+        for (const QString& atteso : caso.attesi) {
+            EXPECT_TRUE(stampato.contains(atteso.simplified())) << atteso.toStdString();
+        }
+        frmRicevute->hide();
+    }
+}
