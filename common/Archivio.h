@@ -33,7 +33,7 @@ public:
     bool scorri(const std::function<bool(qint64 numero, QByteArrayView record)>& visita) const;
     // Writes a record after the last whole one; its number.
     std::optional<qint64> aggiungi(QByteArrayView record) const;
-    // Writes record n in place.
+    // Writes record n in place; fails when there is no record n.
     bool sovrascrivi(qint64 numero, QByteArrayView record) const;
 
     const QString& percorso() const { return percorso_; }
