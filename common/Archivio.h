@@ -60,8 +60,11 @@ public:
     }
 
     bool scorri(const std::function<bool(qint64 numero, const Record& record)>& visita) const {
-        return file_.scorri([&visita](qint64 numero, QByteArrayView byte) {
-            return visita(numero, Decodifica<Record>(byte));
+        // One record serves every visit, so its texts keep their buffers.
+        Record record;
+        return file_.scorri([&visita, &record](qint64 numero, QByteArrayView byte) {
+            CodecRecord::decodifica(Record::campi, byte.data(), record.valori);
+            return visita(numero, record);
         });
     }
 
