@@ -67,6 +67,15 @@ void suTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore) {
     });
 }
 
+void suRilascio(QWidget* campo, std::function<void(QKeyEvent*)> gestore) {
+    new Filtro(campo, [gestore = std::move(gestore)](QEvent* evento) {
+        if (evento->type() == QEvent::KeyRelease) {
+            gestore(static_cast<QKeyEvent*>(evento));
+        }
+        return false;
+    });
+}
+
 void suFuoco(QWidget* campo, std::function<void(bool)> gestore) {
     new Filtro(campo, [gestore = std::move(gestore)](QEvent* evento) {
         if (evento->type() == QEvent::FocusIn) {

@@ -29,6 +29,9 @@ bool ammessoNumerico(const QKeyEvent* evento, bool virgola);
 // sees it; a handler that returns true swallows the key.
 void suTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore);
 
+// Runs the handler on every key released in the widget.
+void suRilascio(QWidget* campo, std::function<void(QKeyEvent*)> gestore);
+
 // Runs the handler when the widget gains (true) or loses (false) the focus.
 void suFuoco(QWidget* campo, std::function<void(bool entrato)> gestore);
 

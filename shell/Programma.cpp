@@ -1,7 +1,18 @@
 #include "shell/Programma.h"
 
+#include "checks/Carta.h"
+#include "checks/CodFisc.h"
+#include "checks/Iban.h"
+#include "checks/PartitaIVA.h"
+#include "receipts/Logo.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Password.h"
+#include "shell/Splash.h"
+
 #include <QApplication>
-#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -25,7 +36,19 @@ template <typename Finestra> void crea(Finestra*& istanza) {
 } // namespace
 
 void CreaFinestre() {
-    // The creation list grows with the windows of the program, in order.
+    // The creation order of the program: the access window first, which makes
+    // it the main window.
+    crea(frmPassword);
+    crea(frmAvvio);
+    crea(frmCambiaPassword);
+    crea(frmGuida);
+    crea(frmInfo);
+    crea(frmSplash);
+    crea(frmLogo);
+    crea(frmCarta);
+    crea(frmCodFisc);
+    crea(frmPartitaIva);
+    crea(frmIban);
 }
 
 void DistruggiFinestre() {
@@ -36,12 +59,21 @@ void DistruggiFinestre() {
     }
 }
 
+int CicloProgramma() {
+    CreaFinestre();
+    frmPassword->show();
+    const int esito = QApplication::exec();
+    DistruggiFinestre();
+    return esito;
+}
+
 int EseguiProgramma(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication applicazione(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    CreaFinestre();
-    const int esito = applicazione.exec();
-    DistruggiFinestre();
-    return esito;
+    return CicloProgramma();
+}
+
+void TerminaProgramma() {
+    QCoreApplication::exit(0);
 }

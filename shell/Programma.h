@@ -8,6 +8,14 @@ void CreaFinestre();
 // Destroys the windows in the reverse order (end of the run, tests).
 void DistruggiFinestre();
 
-// Runs the program: software rendering, the application, the windows and
-// the message loop until the program is told to end.
+// With the application object in place: creates the windows, shows the
+// access window, runs the message loop until the program is told to end,
+// destroys the windows and returns the loop's exit code.
+int CicloProgramma();
+
+// Runs the program: software rendering, the application object, then
+// CicloProgramma.
 int EseguiProgramma(int argc, char** argv);
+
+// Tells the program to end: the message loop returns.
+void TerminaProgramma();

@@ -1,0 +1,71 @@
+#include "receipts/ImmagineLogo.h"
+
+#include "common/CartellaProgramma.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+
+namespace {
+
+QImage disegnaLogoPredefinito() {
+    QImage immagine(297, 184, QImage::Format_RGB32);
+    immagine.fill(Qt::white);
+    QSvgRenderer disegno(QStringLiteral(":/ricevute/imgTemp.svg"));
+    QPainter pittore(&immagine);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    disegno.render(&pittore, immagine.rect());
+    return immagine;
+}
+
+// The picture as plain 24-bit colour: what every program reading bitmaps takes.
+QImage opaca(const QImage& immagine) {
+    if (!immagine.hasAlphaChannel()) {
+        return immagine.convertToFormat(QImage::Format_RGB32);
+    }
+    QImage piena(immagine.size(), QImage::Format_RGB32);
+    piena.fill(Qt::white);
+    QPainter pittore(&piena);
+    pittore.drawImage(0, 0, immagine);
+    return piena;
+}
+
+} // namespace
+
+QImage LogoPredefinito() {
+    static const QImage predefinito = disegnaLogoPredefinito();
+    return predefinito;
+}
+
+QImage LogoBianco() {
+    QImage bianco(2, 2, QImage::Format_RGB32);
+    bianco.fill(Qt::white);
+    return bianco;
+}
+
+QImage CaricaImmagine(const QString& percorso) {
+    QImageReader lettore(percorso);
+    lettore.setDecideFormatFromContent(true);
+    const QImage immagine = lettore.read();
+    return immagine.isNull() ? LogoPredefinito() : immagine;
+}
+
+QImage CaricaLogo() {
+    return CaricaImmagine(CartellaProgramma::file(QStringLiteral("Logo.bmp")));
+}
+
+bool SalvaBitmap(const QImage& immagine, const QString& percorso) {
+    if (immagine.isNull()) {
+        return false;
+    }
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (!opaca(immagine).save(&file, "BMP")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

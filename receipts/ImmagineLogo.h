@@ -1,0 +1,25 @@
+// The company logo printed on tickets and receipts: the picture file
+// "Logo.bmp" of the program folder, the default picture shown when it is
+// missing or unreadable, and the blank picture that clears it.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The default logo: a large blue euro sign on white, 297 × 184 pixels.
+QImage LogoPredefinito();
+
+// The blank logo: 2 × 2 white pixels.
+QImage LogoBianco();
+
+// A picture file (JPEG or bitmap, told by its content); the default logo
+// when the file cannot be read as a picture.
+QImage CaricaImmagine(const QString& percorso);
+
+// "Logo.bmp" of the program folder, or the default logo.
+QImage CaricaLogo();
+
+// Writes a picture as a Windows bitmap (24 bits, transparency laid on white).
+// The file is replaced only once the new one is whole: on failure the old
+// file stays as it was and the result is false.
+bool SalvaBitmap(const QImage& immagine, const QString& percorso);

@@ -1,0 +1,110 @@
+#include "receipts/Logo.h"
+
+#include "common/CartellaProgramma.h"
+#include "common/Ini.h"
+#include "common/Interazione.h"
+#include "common/Testo.h"
+#include "receipts/ImmagineLogo.h"
+#include "ui_Logo.h"
+
+#include <QDir>
+#include <QShowEvent>
+
+TfrmLogo* frmLogo = nullptr;
+
+namespace {
+const QString fileNome = QStringLiteral("Logo.ini");
+const QString fileLogo = QStringLiteral("Logo.bmp");
+const QString sezione = QStringLiteral("Ditta Emittente");
+const QString chiave = QStringLiteral("Denominazione");
+} // namespace
+
+TfrmLogo::TfrmLogo(QWidget* proprietario)
+    : QDialog(proprietario, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui(std::make_unique<Ui::TfrmLogo>()) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->imgTemp->hide();
+    ui->imgBianco->hide();
+    ui->imgTemp->setPixmap(QPixmap::fromImage(LogoPredefinito()));
+    ui->imgBianco->setPixmap(QPixmap::fromImage(LogoBianco()));
+    mostraLogo(LogoPredefinito());
+
+    connect(ui->btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
+    connect(ui->btnCancLogo, &QToolButton::clicked, this, &TfrmLogo::btnCancLogoClick);
+    connect(ui->imgEuro, &QToolButton::clicked, this, &TfrmLogo::imgEuroClick);
+    connect(ui->btnApplica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
+    connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
+    FormCreate();
+}
+
+TfrmLogo::~TfrmLogo() = default;
+
+void TfrmLogo::FormCreate() {
+    ui->txtDenominazioneDitta->setMaxLength(250);
+}
+
+void TfrmLogo::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous()) {
+        FormShow();
+    }
+}
+
+// The name first; when the settings cannot be read the stored logo is not
+// loaded either and the default picture shows.
+void TfrmLogo::FormShow() {
+    const std::optional<QString> nome =
+        LeggiIni(CartellaProgramma::file(fileNome), sezione, chiave);
+    ui->txtDenominazioneDitta->setText(nome.value_or(QString()));
+    mostraLogo(nome ? CaricaLogo() : LogoPredefinito());
+}
+
+void TfrmLogo::btnSfogliaClick() {
+    const QString scelto = interazione().scegliFile(
+        this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
+        QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
+    if (!scelto.isEmpty()) {
+        mostraLogo(CaricaImmagine(scelto));
+    }
+}
+
+void TfrmLogo::btnCancLogoClick() {
+    mostraLogo(LogoBianco());
+}
+
+void TfrmLogo::imgEuroClick() {
+    mostraLogo(LogoPredefinito());
+}
+
+// A logo that cannot be written leaves the old file in place, without a message.
+void TfrmLogo::btnApplicaClick() {
+    SalvaBitmap(logo_, CartellaProgramma::file(fileLogo));
+    accept();
+}
+
+void TfrmLogo::btnAnnullaClick() {
+    reject();
+}
+
+void TfrmLogo::done(int esito) {
+    FormClose();
+    QDialog::done(esito);
+}
+
+void TfrmLogo::FormClose() {
+    const QString percorso = CartellaProgramma::file(fileNome);
+    if (!ScriviIni(percorso, sezione, chiave, Taglia(ui->txtDenominazioneDitta->text()))) {
+        interazione().erroreGenerale(
+            this, QStringLiteral("Impossibile salvare la denominazione della Ditta: il file "
+                                 "\"%1\" non può essere scritto.")
+                      .arg(QDir::toNativeSeparators(percorso)));
+    }
+}
+
+// The picture is kept whole and shown fitted into imgLogo.
+void TfrmLogo::mostraLogo(const QImage& immagine) {
+    logo_ = immagine;
+    ui->imgLogo->setPixmap(QPixmap::fromImage(immagine).scaled(
+        ui->imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}

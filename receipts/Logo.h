@@ -1,0 +1,46 @@
+// The company name and logo window: the name with the contact details goes
+// into "Logo.ini" at every close, the logo into "Logo.bmp" on "Applica e
+// chiudi".
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <memory>
+
+namespace Ui {
+class TfrmLogo;
+}
+
+class TfrmLogo : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmLogo(QWidget* proprietario = nullptr);
+    ~TfrmLogo() override;
+
+    // The picture shown in imgLogo, at its own size.
+    const QImage& logo() const { return logo_; }
+
+    // Every way of closing the window passes here.
+    void done(int esito) override;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void btnSfogliaClick();
+    void btnCancLogoClick();
+    void imgEuroClick();
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+    void mostraLogo(const QImage& immagine);
+
+    std::unique_ptr<Ui::TfrmLogo> ui;
+    QImage logo_;
+};
+
+extern TfrmLogo* frmLogo;

@@ -1,0 +1,39 @@
+// The password change window: shown in place of the access window, it
+// replaces the stored password and, whenever it closes, brings the access
+// window back empty.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace Ui {
+class TfrmCambiaPassword;
+}
+
+class TfrmCambiaPassword : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmCambiaPassword(QWidget* parent = nullptr);
+    ~TfrmCambiaPassword() override;
+
+    // The Change and KeyUp handlers of the three edits share one rule.
+    void txtPasswordChange();
+    // Enter moves the focus in a ring: old, new, confirmation, old.
+    bool txtKeyDown(QKeyEvent* evento, QLineEdit* prossimo);
+    void cmdOKClick();
+    void cmdEsciClick();
+
+    const std::unique_ptr<Ui::TfrmCambiaPassword> ui;
+
+protected:
+    void showEvent(QShowEvent* evento) override;   // FormShow
+    void closeEvent(QCloseEvent* evento) override; // FormClose
+
+private:
+    void FormClose();
+};
+
+extern TfrmCambiaPassword* frmCambiaPassword;

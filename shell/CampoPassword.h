@@ -1,0 +1,13 @@
+// The masked password edits of the access and password change windows.
+#pragma once
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// Sets up a password edit: its yellow focus frame, 4 units larger than the
+// edit on every side and behind it, shown only while the edit has the focus;
+// and the rule that runs on every change of its text and every key released
+// in it (the windows' Change and KeyUp handlers).
+void preparaCampoPassword(QLineEdit* campo, QWidget* cornice, const std::function<void()>& regola);

@@ -1,0 +1,29 @@
+// The help window shared by every help button: a title and a help text set by
+// the calling window, and a link to the printable manual "Guida.pdf".
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+
+namespace Ui {
+class TfrmGuida;
+}
+
+class TfrmGuida : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmGuida(QWidget* parent = nullptr);
+    ~TfrmGuida() override;
+
+    void btnChiudiClick();
+    void lnkWebClick();
+
+    const std::unique_ptr<Ui::TfrmGuida> ui;
+};
+
+extern TfrmGuida* frmGuida;
+
+// The help pattern: a fresh help window owned by the caller, with the title
+// and the paragraphs joined by an empty line, shown modally and freed.
+void MostraGuida(QWidget* proprietario, const QString& titolo, const QStringList& paragrafi);

@@ -1,0 +1,33 @@
+#include "shell/Info.h"
+
+#include "shell/Finestra.h"
+#include "shell/OpenURL.h"
+#include "shell/Produttore.h"
+#include "ui_Info.h"
+
+TfrmInfo* frmInfo = nullptr;
+
+TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmInfo>()) {
+    ui->setupUi(this);
+    bordoFissoSenzaPulsanti(this);
+    centraSulloSchermo(this);
+    ui->lnkWeb->setText(Produttore::posta);
+    ui->lnkWeb->lega(ui->imgEmail);
+    connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmInfo::lnkWebClick);
+    connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
+}
+
+TfrmInfo::~TfrmInfo() = default;
+
+void TfrmInfo::lnkWebClick() {
+    ui->lnkWeb->colora(Collegamento::bluScuro);
+    // Subject and body go as they stand, blanks included.
+    TMisc::Open(QStringLiteral("mailto:") + Produttore::posta + QStringLiteral("?subject=") +
+                QStringLiteral("Software Quadrivello") + QStringLiteral("&body=") +
+                QStringLiteral("Salve, desidererei avere le seguenti informazioni sul "
+                               "software in oggetto:"));
+}
+
+void TfrmInfo::btnChiudiClick() {
+    close();
+}

@@ -1,0 +1,24 @@
+// The information window: the program's picture and a mail link to the maker
+// with a prepared subject and greeting.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TfrmInfo;
+}
+
+class TfrmInfo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmInfo(QWidget* parent = nullptr);
+    ~TfrmInfo() override;
+
+    void lnkWebClick();
+    void btnChiudiClick();
+
+    const std::unique_ptr<Ui::TfrmInfo> ui;
+};
+
+extern TfrmInfo* frmInfo;

@@ -1,0 +1,88 @@
+#include "shell/Password.h"
+
+#include "common/Interazione.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
+#include "shell/ArchivioPassword.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/CampoPassword.h"
+#include "shell/Finestra.h"
+#include "shell/Programma.h"
+#include "ui_Password.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+TfrmPassword* frmPassword = nullptr;
+
+namespace {
+const QString passwordErrata = QStringLiteral("Attenzione: password errata.");
+const QString erroreLettura =
+    QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
+                   "della password. Si consiglia di reinstallare il software.");
+} // namespace
+
+TfrmPassword::TfrmPassword(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TfrmPassword>()) {
+    ui->setupUi(this);
+    bordoFissoSenzaPulsanti(this);
+    centraSulloSchermo(this);
+    preparaCampoPassword(ui->txtPassword, ui->effPassword, [this] { txtPasswordChange(); });
+    suTasto(ui->txtPassword, [this](QKeyEvent* evento) { return txtPasswordKeyDown(evento); });
+    connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(ui->btnCambiaPassword, &QPushButton::clicked, this,
+            &TfrmPassword::btnCambiaPasswordClick);
+}
+
+TfrmPassword::~TfrmPassword() = default;
+
+void TfrmPassword::showEvent(QShowEvent* evento) {
+    ui->txtPassword->setFocus();
+    QWidget::showEvent(evento);
+}
+
+void TfrmPassword::closeEvent(QCloseEvent* evento) {
+    QWidget::closeEvent(evento);
+    TerminaProgramma();
+}
+
+void TfrmPassword::txtPasswordChange() {
+    ui->cmdOK->setEnabled(!Taglia(ui->txtPassword->text()).isEmpty());
+}
+
+bool TfrmPassword::txtPasswordKeyDown(QKeyEvent* evento) {
+    if (!Tasti::invio(evento) || Taglia(ui->txtPassword->text()).isEmpty()) {
+        return false;
+    }
+    cmdOKClick();
+    return true;
+}
+
+void TfrmPassword::cmdOKClick() {
+    const std::optional<QString> memorizzata = ArchivioPassword::leggi();
+    if (!memorizzata) {
+        interazione().messaggio(this, erroreLettura);
+        return;
+    }
+    ui->lblMemory->setText(*memorizzata);
+    if (PasswordCorrisponde(ui->txtPassword->text(), ui->lblMemory->text())) {
+        frmAvvio->show();
+        hide();
+        return;
+    }
+    interazione().messaggio(this, passwordErrata);
+    ui->txtPassword->clear();
+    ui->txtPassword->setFocus();
+}
+
+void TfrmPassword::cmdEsciClick() {
+    close();
+    TerminaProgramma();
+}
+
+void TfrmPassword::btnCambiaPasswordClick() {
+    frmCambiaPassword->show();
+    hide();
+}

@@ -1,0 +1,29 @@
+#include "shell/Splash.h"
+
+#include "shell/Finestra.h"
+#include "shell/OpenURL.h"
+#include "shell/Produttore.h"
+#include "ui_Splash.h"
+
+TfrmSplash* frmSplash = nullptr;
+
+// Centred on its owner, as a dialog is by default.
+TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmSplash>()) {
+    ui->setupUi(this);
+    bordoFissoSenzaPulsanti(this);
+    ui->lnkWeb->setText(Produttore::testoSitoWeb);
+    ui->lnkWeb->lega(ui->imgWeb);
+    connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmSplash::lnkWebClick);
+    connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
+}
+
+TfrmSplash::~TfrmSplash() = default;
+
+void TfrmSplash::lnkWebClick() {
+    ui->lnkWeb->colora(Collegamento::bluScuro);
+    TMisc::Open(Produttore::sitoWeb);
+}
+
+void TfrmSplash::btnChiudiClick() {
+    close();
+}
