@@ -128,6 +128,10 @@ std::optional<QByteArray> FileRecord::leggi(qint64 numero) const {
     if (numero < 1 || !file.aperto() || !file.blocca(false)) {
         return std::nullopt;
     }
+    const auto lunghezza = file.lunghezza();
+    if (!lunghezza || numero > *lunghezza / dimensione_) {
+        return std::nullopt;
+    }
     QByteArray record(dimensione_, Qt::Uninitialized);
     const auto letti = file.leggi(record.data(), dimensione_, (numero - 1) * dimensione_);
     if (!letti || *letti != dimensione_ || !file.chiudi()) {
@@ -147,7 +151,7 @@ bool FileRecord::scorri(
         return false;
     }
     const qint64 totale = *lunghezza / dimensione_;
-    QByteArray blocco(recordPerBlocco * dimensione_, Qt::Uninitialized);
+    QByteArray blocco(std::min(recordPerBlocco, totale) * dimensione_, Qt::Uninitialized);
     qint64 numero = 0;
     while (numero < totale) {
         const qint64 quanti = std::min(recordPerBlocco, totale - numero);
@@ -189,6 +193,12 @@ std::optional<qint64> FileRecord::aggiungi(QByteArrayView record) const {
 bool FileRecord::sovrascrivi(qint64 numero, QByteArrayView record) const {
     FileAperto file(percorso_);
     if (numero < 1 || !file.aperto() || !file.blocca(true)) {
+        return false;
+    }
+    // Only a record that exists is overwritten: writing past the end would
+    // leave a gap of empty records before it.
+    const auto lunghezza = file.lunghezza();
+    if (!lunghezza || numero > *lunghezza / dimensione_) {
         return false;
     }
     return file.scrivi(record, (numero - 1) * dimensione_) && file.chiudi();

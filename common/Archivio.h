@@ -33,7 +33,7 @@ public:
     bool scorri(const std::function<bool(qint64 numero, QByteArrayView record)>& visita) const;
     // Writes a record after the last whole one; its number.
     std::optional<qint64> aggiungi(QByteArrayView record) const;
-    // Writes record n in place.
+    // Writes record n in place; fails when there is no record n.
     bool sovrascrivi(qint64 numero, QByteArrayView record) const;
 
     const QString& percorso() const { return percorso_; }
@@ -60,8 +60,11 @@ public:
     }
 
     bool scorri(const std::function<bool(qint64 numero, const Record& record)>& visita) const {
-        return file_.scorri([&visita](qint64 numero, QByteArrayView byte) {
-            return visita(numero, Decodifica<Record>(byte));
+        // One record serves every visit, so its texts keep their buffers.
+        Record record;
+        return file_.scorri([&visita, &record](qint64 numero, QByteArrayView byte) {
+            CodecRecord::decodifica(Record::campi, byte.data(), record.valori);
+            return visita(numero, record);
         });
     }
 

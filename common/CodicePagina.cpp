@@ -12,18 +12,31 @@ constexpr std::array<char16_t, 32> alti = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// The character of every byte.
+constexpr std::array<char16_t, 256> caratteri = [] {
+    std::array<char16_t, 256> tabella{};
+    for (std::size_t b = 0; b < tabella.size(); ++b) {
+        tabella[b] = (b >= 0x80 && b <= 0x9F) ? alti[b - 0x80] : static_cast<char16_t>(b);
+    }
+    return tabella;
+}();
+
 } // namespace
 
 namespace CodicePagina {
 
 QString daWindows1252(QByteArrayView byte) {
-    QString testo(byte.size(), Qt::Uninitialized);
+    QString testo;
+    daWindows1252(byte, testo);
+    return testo;
+}
+
+void daWindows1252(QByteArrayView byte, QString& testo) {
+    testo.resize(byte.size());
     QChar* uscita = testo.data();
     for (qsizetype i = 0; i < byte.size(); ++i) {
-        const auto b = static_cast<unsigned char>(byte[i]);
-        uscita[i] = (b >= 0x80 && b <= 0x9F) ? QChar(alti[b - 0x80]) : QChar(b);
+        uscita[i] = QChar(caratteri[static_cast<unsigned char>(byte[i])]);
     }
-    return testo;
 }
 
 char carattereA1252(QChar c) {

@@ -9,6 +9,8 @@ namespace CodicePagina {
 
 // Bytes in Windows-1252 to text.
 QString daWindows1252(QByteArrayView byte);
+// The same into a text, whose buffer is reused when it is its own and large enough.
+void daWindows1252(QByteArrayView byte, QString& testo);
 
 // Text to Windows-1252 bytes; a character the code page cannot hold becomes '?'.
 QByteArray aWindows1252(const QString& testo);

@@ -39,11 +39,22 @@ std::optional<double> LeggiDecimale(const QString& testo) {
         negativo = testo[i] == u'-';
         ++i;
     }
+    // The digits are gathered exactly while they fit the 64-bit significand
+    // (19 of them); further digits only move the decimal exponent, so that a
+    // long run of digits still reads as its number.
     long double mantissa = 0.0L;
     long esponente = 0;
     bool qualcosa = false;
+    const auto aggiungiCifra = [&](QChar c, long spostamento) {
+        if (mantissa < 1e18L) {
+            mantissa = mantissa * 10.0L + (c.unicode() - u'0');
+            esponente -= spostamento;
+        } else {
+            esponente += 1 - spostamento;
+        }
+    };
     while (i < n && cifra(testo[i])) {
-        mantissa = mantissa * 10.0L + (testo[i].unicode() - u'0');
+        aggiungiCifra(testo[i], 0);
         qualcosa = true;
         ++i;
     }
@@ -51,8 +62,7 @@ std::optional<double> LeggiDecimale(const QString& testo) {
         qualcosa = true;
         ++i;
         while (i < n && cifra(testo[i])) {
-            mantissa = mantissa * 10.0L + (testo[i].unicode() - u'0');
-            --esponente;
+            aggiungiCifra(testo[i], 1);
             ++i;
         }
     }

@@ -28,7 +28,17 @@ void decodifica(std::span<const DefinizioneCampo> campi, const char* record,
         const char* inizio = record + campo.offset;
         const int lunghezza =
             std::min(static_cast<int>(static_cast<unsigned char>(inizio[0])), campo.larghezza);
-        valori[i] = Taglia(CodicePagina::daWindows1252(QByteArrayView(inizio + 1, lunghezza)));
+        // Trimmed on the bytes: in Windows-1252 exactly the bytes up to 32
+        // are the characters up to 32.
+        const char* primo = inizio + 1;
+        const char* fine = primo + lunghezza;
+        while (primo < fine && static_cast<unsigned char>(*primo) <= 32) {
+            ++primo;
+        }
+        while (fine > primo && static_cast<unsigned char>(fine[-1]) <= 32) {
+            --fine;
+        }
+        CodicePagina::daWindows1252(QByteArrayView(primo, fine), valori[i]);
     }
 }
 

@@ -1,0 +1,214 @@
+#include "common/Archivio.h"
+#include "tests/common/RicevutaProva.h"
+#include "tests/support/Ambiente.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+class Archivi : public Ambiente {
+protected:
+    // n receipts as the bytes of an archive file.
+    static QByteArray ricevute(const QString& scrittore, int n) {
+        QByteArray byte;
+        for (int i = 1; i <= n; ++i) {
+            byte += Codifica(RicevutaProva(scrittore, i));
+        }
+        return byte;
+    }
+};
+
+TEST_F(Archivi, AMissingFileIsCreatedEmptyByEveryOperation) {
+    const std::vector<std::pair<const char*, std::function<void(const ArchivioRicevute&)>>>
+        operazioni = {
+            {"tocca",
+             [](const ArchivioRicevute& a) {
+                 EXPECT_TRUE(a.tocca());
+             }},
+            {"conta",
+             [](const ArchivioRicevute& a) {
+                 EXPECT_EQ(a.conta(), 0);
+             }},
+            {"leggi",
+             [](const ArchivioRicevute& a) {
+                 EXPECT_FALSE(a.leggi(1));
+             }},
+            {"scorri",
+             [](const ArchivioRicevute& a) {
+                 EXPECT_TRUE(a.scorri([](qint64, const TRicevuta&) { return true; }));
+             }},
+            {"sovrascrivi",
+             [](const ArchivioRicevute& a) {
+                 EXPECT_FALSE(a.sovrascrivi(1, TRicevuta{}));
+             }},
+        };
+    for (const auto& [nome, operazione] : operazioni) {
+        const QString percorso = file(QStringLiteral("%1.ric").arg(nome));
+        operazione(ArchivioRicevute(percorso));
+        EXPECT_TRUE(QFileInfo::exists(percorso)) << nome;
+        EXPECT_EQ(QFileInfo(percorso).size(), 0) << nome;
+    }
+}
+
+TEST_F(Archivi, APieceShorterThanARecordIsNotCountedAndTheNextAppendCoversIt) {
+    const QByteArray due = ricevute("a", 2);
+    scriviFile("2026.ric", due + QByteArray(100, '\x7f'));
+    const ArchivioRicevute archivio(PercorsoArchivioRicevute("2026"));
+
+    EXPECT_EQ(archivio.conta(), 2);
+    EXPECT_FALSE(archivio.leggi(3));
+    EXPECT_EQ(archivio.aggiungi(RicevutaProva("b", 3)), 3);
+
+    EXPECT_EQ(leggiFile("2026.ric"), due + Codifica(RicevutaProva("b", 3)));
+    EXPECT_EQ(archivio.leggi(3)->valori, RicevutaProva("b", 3).valori);
+    EXPECT_EQ(ArchivioContatti(file("Contatti.qdv")).conta(), 0);
+}
+
+TEST_F(Archivi, TheCustomerArchiveCountsWholeCardsOnly) {
+    scriviFile("Contatti.qdv", QByteArray(2 * TSchedaCliente::dimensione + 100, '\0'));
+    EXPECT_EQ(ArchivioContatti(PercorsoArchivioContatti()).conta(), 2);
+}
+
+TEST_F(Archivi, ALetterOfTheCodePageIsOneByteAndReadsBack) {
+    const ArchivioRicevute archivio(file("2026.ric"));
+    TRicevuta r;
+    r[TRicevuta::Cliente] = QString::fromUtf8("Niccolò è qui");
+    ASSERT_EQ(archivio.aggiungi(r), 1);
+
+    const QByteArray byte = leggiFile("2026.ric");
+    EXPECT_EQ(byte.mid(TRicevuta::campi[TRicevuta::Cliente].offset, 15),
+              QByteArray("\x0dNiccol\xF2 \xE8 qui\0", 15));
+    EXPECT_EQ(archivio.leggi(1)->valori[TRicevuta::Cliente], r[TRicevuta::Cliente]);
+}
+
+TEST_F(Archivi, RecontactFlagAndLongTextsGoThroughTheCustomerArchive) {
+    const ArchivioContatti archivio(PercorsoArchivioContatti());
+    TSchedaCliente s;
+    s[TSchedaCliente::Cliente] = "Rossi Mario";
+    s[TSchedaCliente::Questioni] = QString(250, u'q');
+    s[TSchedaCliente::Ricontatta] = TSchedaCliente::testoRicontatta(true);
+    ASSERT_EQ(archivio.aggiungi(s), 1);
+
+    const QByteArray byte = leggiFile("Contatti.qdv");
+    ASSERT_EQ(byte.size(), TSchedaCliente::dimensione);
+    EXPECT_EQ(byte.mid(TSchedaCliente::campi[TSchedaCliente::Ricontatta].offset, 3),
+              QByteArray("\x02\x53\xEC"));
+    const auto letta = archivio.leggi(1);
+    ASSERT_TRUE(letta);
+    EXPECT_EQ(letta->valori, s.valori);
+    EXPECT_EQ(letta->ricontatta(), true);
+}
+
+TEST_F(Archivi, OverwritingARecordTouchesNoOtherByte) {
+    const QByteArray prima = ricevute("a", 3) + QByteArray(50, '\x55');
+    scriviFile("2026.ric", prima);
+    const ArchivioRicevute archivio(file("2026.ric"));
+
+    ASSERT_TRUE(archivio.sovrascrivi(2, RicevutaProva("nuovo", 2)));
+    QByteArray atteso = prima;
+    atteso.replace(TRicevuta::dimensione, TRicevuta::dimensione,
+                   Codifica(RicevutaProva("nuovo", 2)));
+    EXPECT_EQ(leggiFile("2026.ric"), atteso);
+
+    // There is no record 4 or 0 to overwrite: nothing is written.
+    EXPECT_FALSE(archivio.sovrascrivi(4, RicevutaProva("x", 4)));
+    EXPECT_FALSE(archivio.sovrascrivi(0, RicevutaProva("x", 0)));
+    EXPECT_EQ(leggiFile("2026.ric"), atteso);
+}
+
+TEST_F(Archivi, EveryOperationFailsOnAReadOnlyFileAndLeavesItAsItWas) {
+    const QByteArray prima = ricevute("a", 2);
+    scriviFile("2026.ric", prima);
+    const ArchivioRicevute archivio(file("2026.ric"));
+    SolaLettura protezione(file("2026.ric"));
+    ASSERT_TRUE(protezione.riuscito());
+
+    EXPECT_FALSE(archivio.tocca());
+    EXPECT_FALSE(archivio.conta());
+    EXPECT_FALSE(archivio.leggi(1));
+    int visti = 0;
+    EXPECT_FALSE(archivio.scorri([&visti](qint64, const TRicevuta&) { return ++visti > 0; }));
+    EXPECT_EQ(visti, 0);
+    EXPECT_FALSE(archivio.aggiungi(RicevutaProva("b", 3)));
+    EXPECT_FALSE(archivio.sovrascrivi(1, RicevutaProva("b", 1)));
+    EXPECT_EQ(leggiFile("2026.ric"), prima);
+}
+
+TEST_F(Archivi, AMissingFileInAReadOnlyFolderIsAnAccessFailure) {
+    SolaLettura protezione(cartella.path());
+    ASSERT_TRUE(protezione.riuscito());
+    EXPECT_FALSE(ArchivioContatti(PercorsoArchivioContatti()).conta());
+    EXPECT_FALSE(QFileInfo::exists(PercorsoArchivioContatti()));
+}
+
+TEST_F(Archivi, ScorriHandsOverEveryRecordInOrderAcrossBlocks) {
+    const int quanti = 5000;
+    scriviFile("2026.ric", ricevute("a", quanti) + QByteArray(10, 'x'));
+    const ArchivioRicevute archivio(file("2026.ric"));
+
+    qint64 atteso = 0;
+    EXPECT_TRUE(archivio.scorri([&](qint64 numero, const TRicevuta& r) {
+        ++atteso;
+        EXPECT_EQ(numero, atteso);
+        EXPECT_EQ(r.valori, RicevutaProva("a", static_cast<int>(numero)).valori);
+        return true;
+    }));
+    EXPECT_EQ(atteso, quanti);
+
+    qint64 ultimo = 0;
+    EXPECT_TRUE(archivio.scorri([&ultimo](qint64 numero, const TRicevuta&) {
+        ultimo = numero;
+        return numero < 3000;
+    }));
+    EXPECT_EQ(ultimo, 3000);
+}
+
+// Two programs append to one archive at once: every record lands whole, in a
+// place of its own.
+TEST_F(Archivi, TwoProcessesAppendingAtOnceLoseAndMixNothing) {
+    const int perScrittore = 500;
+    const QString percorso = file("2026.ric");
+    std::vector<std::unique_ptr<QProcess>> scrittori;
+    for (const char* nome : {"uno", "due"}) {
+        auto processo = std::make_unique<QProcess>();
+        processo->start(QStringLiteral(SCRITTORE_ARCHIVIO),
+                        {percorso, QString(nome), QString::number(perScrittore)});
+        ASSERT_TRUE(processo->waitForStarted());
+        scrittori.push_back(std::move(processo));
+    }
+    for (auto& processo : scrittori) {
+        processo->write("via\n");
+        ASSERT_TRUE(processo->waitForBytesWritten());
+    }
+    for (auto& processo : scrittori) {
+        ASSERT_TRUE(processo->waitForFinished(120000));
+        EXPECT_EQ(processo->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(processo->exitCode(), 0);
+    }
+
+    ASSERT_EQ(QFileInfo(percorso).size(), 2 * perScrittore * TRicevuta::dimensione);
+    std::map<std::pair<QString, int>, int> visti;
+    const QRegularExpression marca(QStringLiteral("^(uno|due)\\.(\\d+);"));
+    ASSERT_TRUE(ArchivioRicevute(percorso).scorri([&](qint64 numero, const TRicevuta& r) {
+        const auto m = marca.match(r[TRicevuta::Data]);
+        EXPECT_TRUE(m.hasMatch()) << "record " << numero;
+        if (m.hasMatch()) {
+            const QString scrittore = m.captured(1);
+            const int sequenza = m.captured(2).toInt();
+            EXPECT_EQ(r.valori, RicevutaProva(scrittore, sequenza).valori) << "record " << numero;
+            ++visti[{scrittore, sequenza}];
+        }
+        return true;
+    }));
+    for (const char* nome : {"uno", "due"}) {
+        for (int i = 1; i <= perScrittore; ++i) {
+            EXPECT_EQ((visti[{nome, i}]), 1) << nome << " " << i;
+        }
+    }
+}
+
+} // namespace
