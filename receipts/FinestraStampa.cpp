@@ -1,8 +1,7 @@
 #include "receipts/FinestraStampa.h"
 
-#include "common/CartellaProgramma.h"
-#include "common/Ini.h"
 #include "common/Report.h"
+#include "receipts/DittaEmittente.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,8 +25,7 @@ void FinestraStampa::showEvent(QShowEvent* evento) {
 }
 
 bool FinestraStampa::leggiDitta() {
-    const auto nome = LeggiIni(CartellaProgramma::file(QStringLiteral("Logo.ini")),
-                               QStringLiteral("Ditta Emittente"), QStringLiteral("Denominazione"));
+    const auto nome = LeggiDenominazione();
     if (nome) {
         ditta_->setText(*nome);
     }

@@ -51,8 +51,12 @@ QImage CaricaImmagine(const QString& percorso) {
     return immagine.isNull() ? LogoPredefinito() : immagine;
 }
 
+QString PercorsoLogo() {
+    return CartellaProgramma::file(QStringLiteral("Logo.bmp"));
+}
+
 QImage CaricaLogo() {
-    return CaricaImmagine(CartellaProgramma::file(QStringLiteral("Logo.bmp")));
+    return CaricaImmagine(PercorsoLogo());
 }
 
 bool SalvaBitmap(const QImage& immagine, const QString& percorso) {

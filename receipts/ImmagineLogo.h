@@ -16,6 +16,9 @@ QImage LogoBianco();
 // when the file cannot be read as a picture.
 QImage CaricaImmagine(const QString& percorso);
 
+// The full path of "Logo.bmp" in the program folder.
+QString PercorsoLogo();
+
 // "Logo.bmp" of the program folder, or the default logo.
 QImage CaricaLogo();
 

@@ -1,9 +1,8 @@
 #include "receipts/Logo.h"
 
-#include "common/CartellaProgramma.h"
-#include "common/Ini.h"
 #include "common/Interazione.h"
 #include "common/Testo.h"
+#include "receipts/DittaEmittente.h"
 #include "receipts/ImmagineLogo.h"
 #include "ui_Logo.h"
 
@@ -11,13 +10,6 @@
 #include <QShowEvent>
 
 TfrmLogo* frmLogo = nullptr;
-
-namespace {
-const QString fileNome = QStringLiteral("Logo.ini");
-const QString fileLogo = QStringLiteral("Logo.bmp");
-const QString sezione = QStringLiteral("Ditta Emittente");
-const QString chiave = QStringLiteral("Denominazione");
-} // namespace
 
 TfrmLogo::TfrmLogo(QWidget* proprietario)
     : QDialog(proprietario, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -54,8 +46,7 @@ void TfrmLogo::showEvent(QShowEvent* evento) {
 // The name first; when the settings cannot be read the stored logo is not
 // loaded either and the default picture shows.
 void TfrmLogo::FormShow() {
-    const std::optional<QString> nome =
-        LeggiIni(CartellaProgramma::file(fileNome), sezione, chiave);
+    const std::optional<QString> nome = LeggiDenominazione();
     ui->txtDenominazioneDitta->setText(nome.value_or(QString()));
     mostraLogo(nome ? CaricaLogo() : LogoPredefinito());
 }
@@ -79,7 +70,7 @@ void TfrmLogo::imgEuroClick() {
 
 // A logo that cannot be written leaves the old file in place, without a message.
 void TfrmLogo::btnApplicaClick() {
-    SalvaBitmap(logo_, CartellaProgramma::file(fileLogo));
+    SalvaBitmap(logo_, PercorsoLogo());
     accept();
 }
 
@@ -93,12 +84,11 @@ void TfrmLogo::done(int esito) {
 }
 
 void TfrmLogo::FormClose() {
-    const QString percorso = CartellaProgramma::file(fileNome);
-    if (!ScriviIni(percorso, sezione, chiave, Taglia(ui->txtDenominazioneDitta->text()))) {
+    if (!ScriviDenominazione(Taglia(ui->txtDenominazioneDitta->text()))) {
         interazione().erroreGenerale(
             this, QStringLiteral("Impossibile salvare la denominazione della Ditta: il file "
                                  "\"%1\" non può essere scritto.")
-                      .arg(QDir::toNativeSeparators(percorso)));
+                      .arg(QDir::toNativeSeparators(PercorsoDenominazione())));
     }
 }
 
