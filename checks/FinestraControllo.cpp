@@ -3,12 +3,12 @@
 #include "common/Interazione.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "shell/Finestra.h"
 
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 FinestraControllo::FinestraControllo(QWidget* parent)
@@ -74,7 +74,7 @@ void FinestraControllo::mostra(const EsitoControllo& esito) {
 void FinestraControllo::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (!evento->spontaneous()) {
-        move(screen()->availableGeometry().center() - rect().center());
+        centraSulloSchermo(this);
         FormShow();
     }
 }

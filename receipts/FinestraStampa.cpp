@@ -2,6 +2,7 @@
 
 #include "common/Report.h"
 #include "receipts/DittaEmittente.h"
+#include "shell/Finestra.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,8 +10,7 @@
 
 void FinestraStampa::collega(QPushButton* btnStampa, QPushButton* btnAnnulla,
                              QLineEdit* txtDenominazioneDitta) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
+    bordoFissoSenzaPulsanti(this);
     ditta_ = txtDenominazioneDitta;
     ditta_->hide();
     connect(btnStampa, &QPushButton::clicked, this, &FinestraStampa::btnStampaClick);

@@ -4,6 +4,7 @@
 #include "common/Testo.h"
 #include "receipts/DittaEmittente.h"
 #include "receipts/ImmagineLogo.h"
+#include "shell/Finestra.h"
 #include "ui_Logo.h"
 
 #include <QDir>
@@ -12,10 +13,9 @@
 TfrmLogo* frmLogo = nullptr;
 
 TfrmLogo::TfrmLogo(QWidget* proprietario)
-    : QDialog(proprietario, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui(std::make_unique<Ui::TfrmLogo>()) {
+    : QDialog(proprietario), ui(std::make_unique<Ui::TfrmLogo>()) {
     ui->setupUi(this);
-    setFixedSize(size());
+    bordoFissoSenzaPulsanti(this);
     ui->imgTemp->hide();
     ui->imgBianco->hide();
     ui->imgTemp->setPixmap(QPixmap::fromImage(LogoPredefinito()));
