@@ -2,21 +2,11 @@
 
 #include "common/Archivio.h"
 #include "receipts/Ricevute.h"
-#include "shell/Programma.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
-#include <QTimer>
-
-FinestreRicevute::FinestreRicevute() {
-    CreaFinestre();
-}
-
-FinestreRicevute::~FinestreRicevute() {
-    DistruggiFinestre();
-}
 
 void FinestreRicevute::apriScheda(const QString& anno) {
     etichetta("lblFile")->setText(file(anno + ".ric"));
@@ -69,13 +59,10 @@ void FinestreRicevute::digita(const char* nome, const QString& testo) const {
 }
 
 void FinestreRicevute::alDialogo(std::function<void(QDialog*)> azione) {
-    QTimer::singleShot(0, [azione = std::move(azione)] {
-        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    allaFinestraModale([azione = std::move(azione)](QWidget* finestra) {
+        auto* dialogo = qobject_cast<QDialog*>(finestra);
         ASSERT_NE(dialogo, nullptr);
         azione(dialogo);
-        if (dialogo->isVisible()) {
-            dialogo->reject();
-        }
     });
 }
 

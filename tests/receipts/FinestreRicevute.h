@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/Record.h"
-#include "tests/support/Ambiente.h"
+#include "tests/support/Finestre.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +17,8 @@ inline void PrintTo(const QString& testo, std::ostream* uscita) {
     *uscita << '"' << testo.toStdString() << '"';
 }
 
-class FinestreRicevute : public Ambiente {
+class FinestreRicevute : public Finestre {
 protected:
-    FinestreRicevute();
-    ~FinestreRicevute() override;
-
     // Points the card at the archive of a year and shows it, as the year
     // chooser does.
     void apriScheda(const QString& anno = QStringLiteral("2026"));

@@ -1,19 +1,11 @@
 // Fixture and helpers of the start-up, access and launcher tests.
 #pragma once
 
-#include "tests/support/Ambiente.h"
+#include "tests/support/Finestre.h"
 
 #include <QString>
 #include <QWidget>
 #include <functional>
-
-// A fresh program folder with every window of the program created, as at
-// start, and destroyed again at the end.
-class Finestre : public Ambiente {
-protected:
-    Finestre();
-    ~Finestre() override;
-};
 
 // Writes the password store holding the given password, enciphered.
 void memorizzaPassword(const QString& password);
@@ -23,10 +15,6 @@ QString passwordMemorizzata();
 
 // Types a text into a widget, one key event per character.
 void digita(QWidget* campo, const QString& testo);
-
-// Runs the action on the modal window that the next statement opens, then
-// closes that window if the action left it open.
-void allaFinestraModale(std::function<void(QWidget*)> azione);
 
 // The object name of the widget that has the focus, or "" when none.
 QString fuoco();
