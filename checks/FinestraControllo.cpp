@@ -1,9 +1,9 @@
 #include "checks/FinestraControllo.h"
 
+#include "common/Finestra.h"
 #include "common/Interazione.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "shell/Finestra.h"
 
 #include <QKeyEvent>
 #include <QLayout>

@@ -1,11 +1,10 @@
 #include "receipts/Calendario.h"
 #include "ui_Calendario.h"
-#include "ui_Ricevute.h"
 
+#include "common/Finestra.h"
 #include "common/Formati.h"
 #include "common/Orologio.h"
 #include "receipts/Ricevute.h"
-#include "shell/Finestra.h"
 
 TfrmCalendario* frmCalendario = nullptr;
 
@@ -23,15 +22,20 @@ TfrmCalendario::~TfrmCalendario() {
     delete ui;
 }
 
+void TfrmCalendario::ImpostaModo(const QString& modo) {
+    ui->lblMemory->setText(modo);
+}
+
 void TfrmCalendario::btnImportaDataClick() {
-    const std::pair<QString, QLineEdit*> modi[] = {
-        {QStringLiteral("ricevute_data"), frmRicevute->ui->txtData},
-        {QStringLiteral("ricevute_datainizio"), frmRicevute->ui->txtDataInizio},
-        {QStringLiteral("ricevute_datafine"), frmRicevute->ui->txtDataFine},
+    const std::pair<QString, TRicevuta::Campo> modi[] = {
+        {QStringLiteral("ricevute_data"), TRicevuta::Data},
+        {QStringLiteral("ricevute_datainizio"), TRicevuta::DataInizio},
+        {QStringLiteral("ricevute_datafine"), TRicevuta::DataFine},
     };
     for (const auto& [modo, campo] : modi) {
         if (ui->lblMemory->text() == modo) {
-            campo->setText(Formati::scriviData(ui->calAppuntamenti->selectedDate()));
+            frmRicevute->ImpostaCampo(campo,
+                                      Formati::scriviData(ui->calAppuntamenti->selectedDate()));
             accept();
             return;
         }

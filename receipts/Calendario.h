@@ -19,6 +19,9 @@ public:
 
     Ui::TfrmCalendario* const ui;
 
+    // The caller's mode: which date edit of the receipt card takes the date.
+    void ImpostaModo(const QString& modo);
+
     void btnImportaDataClick();
     void btnAnnullaClick();
 };

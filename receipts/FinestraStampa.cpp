@@ -1,8 +1,8 @@
 #include "receipts/FinestraStampa.h"
 
+#include "common/Finestra.h"
 #include "common/Report.h"
 #include "receipts/DittaEmittente.h"
-#include "shell/Finestra.h"
 
 #include <QLineEdit>
 #include <QPushButton>

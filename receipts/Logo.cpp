@@ -1,10 +1,10 @@
 #include "receipts/Logo.h"
 
+#include "common/Finestra.h"
 #include "common/Interazione.h"
 #include "common/Testo.h"
 #include "receipts/DittaEmittente.h"
 #include "receipts/ImmagineLogo.h"
-#include "shell/Finestra.h"
 #include "ui_Logo.h"
 
 #include <QDir>

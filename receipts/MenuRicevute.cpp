@@ -1,17 +1,16 @@
 #include "receipts/MenuRicevute.h"
 #include "ui_MenuRicevute.h"
-#include "ui_Ricevute.h"
 
 #include "common/Archivio.h"
+#include "common/Guida.h"
 #include "common/Interazione.h"
+#include "common/Navigazione.h"
 #include "common/Orologio.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -81,7 +80,7 @@ void TfrmMenuRicevute::FormShow() {
 void TfrmMenuRicevute::FormClose() {
     const QString modo = Taglia(ui->lblMemory->text());
     if (modo == modoAvvio) {
-        frmAvvio->show();
+        Navigazione::MostraAvvio();
     } else if (modo == modoRicevute) {
         frmRicevute->show();
     } else if (modo == modoStatistiche) {
@@ -97,10 +96,7 @@ void TfrmMenuRicevute::btnApriPreventiviClick() {
         return;
     }
     const QString anno = Taglia(ui->txtAnnoPreventivi->text());
-    frmRicevute->ui->lblFile->setText(PercorsoArchivioRicevute(anno));
-    frmRicevute->setWindowTitle(
-        QStringLiteral(" Quadrivello - Emissione ricevute e tagliandi anno ") + anno);
-    frmRicevute->ui->txtAnno->setText(anno);
+    frmRicevute->ApriArchivio(anno);
     ui->lblMemory->setText(modoRicevute);
     close();
 }

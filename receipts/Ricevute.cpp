@@ -1,12 +1,13 @@
 #include "receipts/Ricevute.h"
-#include "ui_Calendario.h"
 #include "ui_Ricevute.h"
 
 #include "common/Archivio.h"
 #include "common/CartellaProgramma.h"
 #include "common/Formati.h"
+#include "common/Guida.h"
 #include "common/Ini.h"
 #include "common/Interazione.h"
+#include "common/Navigazione.h"
 #include "common/Orologio.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
@@ -15,8 +16,6 @@
 #include "receipts/Logo.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -95,6 +94,16 @@ TfrmRicevute::TfrmRicevute(QWidget* proprietario)
 
 TfrmRicevute::~TfrmRicevute() {
     delete ui;
+}
+
+void TfrmRicevute::ApriArchivio(const QString& anno) {
+    ui->lblFile->setText(PercorsoArchivioRicevute(anno));
+    setWindowTitle(QStringLiteral(" Quadrivello - Emissione ricevute e tagliandi anno ") + anno);
+    ui->txtAnno->setText(anno);
+}
+
+void TfrmRicevute::ImpostaCampo(TRicevuta::Campo campo, const QString& valore) {
+    imposta(campo, valore);
 }
 
 QString TfrmRicevute::testo(TRicevuta::Campo campo) const {
@@ -176,7 +185,7 @@ void TfrmRicevute::FormClose() {
                    Taglia(ui->txtTariffa->text()))) {
         interazione().errore(this, tariffaNonSalvata);
     }
-    frmAvvio->show();
+    Navigazione::MostraAvvio();
 }
 
 void TfrmRicevute::cmdNuovoClick() {
@@ -317,7 +326,7 @@ void TfrmRicevute::btnFocusClick() {
 
 void TfrmRicevute::apriCalendario(const QString& modo) {
     auto* calendario = new TfrmCalendario(this);
-    calendario->ui->lblMemory->setText(modo);
+    calendario->ImpostaModo(modo);
     calendario->exec();
     delete calendario;
 }

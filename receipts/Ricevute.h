@@ -32,6 +32,11 @@ public:
     TRicevuta Scheda() const;
     // Shows record n as stored: the fields, each trimmed, and its number.
     void CaricaScheda(const TRicevuta& ricevuta, qint64 numero);
+    // Points the card at the archive of a year: the archive's path, the year
+    // and the caption.
+    void ApriArchivio(const QString& anno);
+    // One value control of the card.
+    void ImpostaCampo(TRicevuta::Campo campo, const QString& valore);
     // Prepares a new card; the tariff carries over.
     void NuovaScheda();
     // What the ticket and the receipt print: the card as it stands on screen.

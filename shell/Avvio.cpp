@@ -1,10 +1,10 @@
 #include "shell/Avvio.h"
 
 #include "Configurazione.h"
+#include "common/Guida.h"
+#include "common/OpenURL.h"
 #include "receipts/MenuRicevute.h"
-#include "shell/Guida.h"
 #include "shell/Info.h"
-#include "shell/OpenURL.h"
 #include "shell/Produttore.h"
 #include "shell/Programma.h"
 #include "shell/Splash.h"

@@ -1,15 +1,14 @@
 #include "shell/CambiaPassword.h"
 
+#include "common/Finestra.h"
 #include "common/Interazione.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/CampoPassword.h"
 #include "shell/Crypt.h"
-#include "shell/Finestra.h"
 #include "shell/Password.h"
 #include "ui_CambiaPassword.h"
-#include "ui_Password.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -73,10 +72,7 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent* evento) {
 }
 
 void TfrmCambiaPassword::FormClose() {
-    frmPassword->ui->txtPassword->clear();
-    frmPassword->ui->lblMemory->clear();
-    frmPassword->show();
-    frmPassword->ui->txtPassword->setFocus();
+    frmPassword->Riapri();
 }
 
 void TfrmCambiaPassword::txtPasswordChange() {

@@ -1,5 +1,6 @@
 #include "shell/Password.h"
 
+#include "common/Finestra.h"
 #include "common/Interazione.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
@@ -7,7 +8,6 @@
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/CampoPassword.h"
-#include "shell/Finestra.h"
 #include "shell/Programma.h"
 #include "ui_Password.h"
 
@@ -85,4 +85,11 @@ void TfrmPassword::cmdEsciClick() {
 void TfrmPassword::btnCambiaPasswordClick() {
     frmCambiaPassword->show();
     hide();
+}
+
+void TfrmPassword::Riapri() {
+    ui->txtPassword->clear();
+    ui->lblMemory->clear();
+    show();
+    ui->txtPassword->setFocus();
 }

@@ -23,6 +23,10 @@ public:
     void cmdEsciClick();
     void btnCambiaPasswordClick();
 
+    // Back from the password change: shows the window again with the typed
+    // and the stored password emptied and the focus in the password edit.
+    void Riapri();
+
     const std::unique_ptr<Ui::TfrmPassword> ui;
 
 protected:

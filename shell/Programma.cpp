@@ -4,6 +4,8 @@
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIVA.h"
+#include "common/Guida.h"
+#include "common/Navigazione.h"
 #include "receipts/Calendario.h"
 #include "receipts/Logo.h"
 #include "receipts/MenuRicevute.h"
@@ -12,7 +14,6 @@
 #include "receipts/StampaTagliando.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Guida.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
@@ -45,6 +46,7 @@ void CreaFinestre() {
     // it the main window.
     crea(frmPassword);
     crea(frmAvvio);
+    Navigazione::RegistraAvvio(frmAvvio);
     crea(frmCambiaPassword);
     crea(frmGuida);
     crea(frmInfo);

@@ -1,7 +1,7 @@
 #include "shell/Splash.h"
 
-#include "shell/Finestra.h"
-#include "shell/OpenURL.h"
+#include "common/Finestra.h"
+#include "common/OpenURL.h"
 #include "shell/Produttore.h"
 #include "ui_Splash.h"
 

@@ -1,6 +1,6 @@
 #include "common/Archivio.h"
 #include "tests/common/RicevutaProva.h"
-#include "tests/support/Ambiente.h"
+#include "tests/support/AmbienteFile.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -10,7 +10,7 @@
 
 namespace {
 
-class Archivi : public Ambiente {
+class Archivi : public AmbienteFile {
 protected:
     // n receipts as the bytes of an archive file.
     static QByteArray ricevute(const QString& scrittore, int n) {

@@ -1,11 +1,11 @@
 #include "common/Date.h"
 #include "common/Formati.h"
-#include "tests/support/Ambiente.h"
+#include "tests/support/AmbienteFile.h"
 
 namespace {
 
 // The clock of the fixture stands in 2026, so two-digit years fall in 1976-2075.
-class Date : public Ambiente {};
+class Date : public AmbienteFile {};
 
 TEST_F(Date, ReadsDatesOfTwoOrThreeNumbers) {
     const std::vector<std::pair<QString, QDate>> casi = {

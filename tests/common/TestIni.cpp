@@ -1,12 +1,12 @@
 #include "common/Ini.h"
-#include "tests/support/Ambiente.h"
+#include "tests/support/AmbienteFile.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
 
-class Ini : public Ambiente {};
+class Ini : public AmbienteFile {};
 
 TEST_F(Ini, ReadsAFileAsAWindowsProgramWritesIt) {
     scriviFile("Quadrivello.ini", "[Tariffa Oraria]\r\nRicevuta=1,50\r\n");

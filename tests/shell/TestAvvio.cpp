@@ -1,7 +1,7 @@
 #include "Configurazione.h"
 #include "common/CartellaProgramma.h"
+#include "common/Guida.h"
 #include "shell/Avvio.h"
-#include "shell/Guida.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"
 #include "tests/shell/Finestre.h"

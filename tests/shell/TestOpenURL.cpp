@@ -1,5 +1,5 @@
-#include "shell/Collegamento.h"
-#include "shell/OpenURL.h"
+#include "common/Collegamento.h"
+#include "common/OpenURL.h"
 #include "tests/support/Ambiente.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "shell/Finestra.h"
+#include "common/Finestra.h"
 
 #include <QGuiApplication>
 #include <QScreen>

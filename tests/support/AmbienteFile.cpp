@@ -1,4 +1,4 @@
-#include "tests/support/Ambiente.h"
+#include "tests/support/AmbienteFile.h"
 
 #include "common/CartellaProgramma.h"
 #include "common/Formati.h"
@@ -11,32 +11,32 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-Ambiente::Ambiente() {
+AmbienteFile::AmbienteFile() {
     CartellaProgramma::imposta(cartella.path());
     Orologio::imposta(momentoFisso());
     Formati::impostaSeparatoreData(u'/');
 }
 
-Ambiente::~Ambiente() {
+AmbienteFile::~AmbienteFile() {
     CartellaProgramma::imposta({});
     Orologio::imposta({});
 }
 
-QDateTime Ambiente::momentoFisso() {
+QDateTime AmbienteFile::momentoFisso() {
     return QDateTime(QDate(2026, 12, 14), QTime(10, 30, 15));
 }
 
-QString Ambiente::file(const QString& nome) const {
+QString AmbienteFile::file(const QString& nome) const {
     return cartella.filePath(nome);
 }
 
-void Ambiente::scriviFile(const QString& nome, const QByteArray& contenuto) const {
+void AmbienteFile::scriviFile(const QString& nome, const QByteArray& contenuto) const {
     QFile f(file(nome));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(contenuto);
 }
 
-QByteArray Ambiente::leggiFile(const QString& nome) const {
+QByteArray AmbienteFile::leggiFile(const QString& nome) const {
     QFile f(file(nome));
     if (!f.open(QIODevice::ReadOnly)) {
         return {};

@@ -1,8 +1,8 @@
-#include "shell/Guida.h"
+#include "common/Guida.h"
 
 #include "common/CartellaProgramma.h"
-#include "shell/Finestra.h"
-#include "shell/OpenURL.h"
+#include "common/Finestra.h"
+#include "common/OpenURL.h"
 #include "ui_Guida.h"
 
 TfrmGuida* frmGuida = nullptr;

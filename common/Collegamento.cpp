@@ -1,4 +1,4 @@
-#include "shell/Collegamento.h"
+#include "common/Collegamento.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>
