@@ -1,0 +1,29 @@
+// The fixed-width text lines of the result lists: a column holds its field
+// trimmed, filled up with blanks or cut to exactly its width, so that every
+// column starts at the same character in every line and lines up in a
+// fixed-pitch font on screen and on paper.
+#pragma once
+
+#include "common/Record.h"
+
+#include <QString>
+#include <QStringView>
+
+// Appends one column: the text trimmed (characters of code 32 or less off
+// both ends), then cut to the width or filled up with blanks to it.
+// Characters are counted one by one: an accented letter is one.
+void AccodaColonna(QString& riga, QStringView testo, qsizetype larghezza);
+
+// Appends the text trimmed, without filling: the last piece of a line.
+void AccodaTagliato(QString& riga, QStringView testo);
+
+// The line of a receipt in the receipt search, the summaries and the income
+// statement: date, customer, vehicle, plate, start and end time and amount,
+// the amount starting at the 146th character.
+QString RigaRicevuta(const TRicevuta& ricevuta);
+
+// The same line appended to a text (reusing its buffer).
+void AccodaRigaRicevuta(QString& riga, const TRicevuta& ricevuta);
+
+// Where the amount starts in a receipt line, counted from 0.
+inline constexpr qsizetype InizioImportoRigaRicevuta = 145;
