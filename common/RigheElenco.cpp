@@ -1,49 +1,36 @@
 #include "common/RigheElenco.h"
 
-namespace {
+#include "common/Testo.h"
 
-QStringView tagliato(QStringView testo) {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && testo[inizio].unicode() <= 32) {
-        ++inizio;
-    }
-    while (fine > inizio && testo[fine - 1].unicode() <= 32) {
-        --fine;
-    }
-    return testo.sliced(inizio, fine - inizio);
-}
+namespace {
 
 // "hh:mm" of two fields, as one column of 5.
 void accodaOra(QString& riga, const QString& ore, const QString& minuti) {
-    const QStringView o = tagliato(ore);
-    const QStringView m = tagliato(minuti);
+    const QStringView o = TagliaVista(ore);
+    const QStringView m = TagliaVista(minuti);
     const qsizetype inizio = riga.size();
     riga.append(o);
     riga.append(u':');
     riga.append(m);
-    const qsizetype scritti = riga.size() - inizio;
-    if (scritti > 5) {
-        riga.truncate(inizio + 5);
-    } else {
-        riga.append(QString(5 - scritti, u' '));
-    }
+    riga.resize(inizio + 5, u' '); // cut or filled in place
 }
 
 } // namespace
 
 void AccodaColonna(QString& riga, QStringView testo, qsizetype larghezza) {
-    const QStringView t = tagliato(testo);
+    const QStringView t = TagliaVista(testo);
     if (t.size() >= larghezza) {
         riga.append(t.first(larghezza));
         return;
     }
+    // Filled in place: no text of blanks is made for it.
+    const qsizetype inizio = riga.size();
     riga.append(t);
-    riga.append(QString(larghezza - t.size(), u' '));
+    riga.resize(inizio + larghezza, u' ');
 }
 
 void AccodaTagliato(QString& riga, QStringView testo) {
-    riga.append(tagliato(testo));
+    riga.append(TagliaVista(testo));
 }
 
 void AccodaRigaRicevuta(QString& riga, const TRicevuta& r) {
