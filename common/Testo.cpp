@@ -57,3 +57,30 @@ QString MinuscoloAscii(const QString& testo) {
     }
     return risultato;
 }
+
+namespace {
+char16_t minuscolo(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
+} // namespace
+
+bool ContieneChiave(QStringView testo, QStringView chiave) {
+    const qsizetype m = chiave.size();
+    if (m == 0) {
+        return false;
+    }
+    const char16_t primo = chiave[0].unicode();
+    for (qsizetype i = 0; i + m <= testo.size(); ++i) {
+        if (minuscolo(testo[i].unicode()) != primo) {
+            continue;
+        }
+        qsizetype j = 1;
+        while (j < m && minuscolo(testo[i + j].unicode()) == chiave[j].unicode()) {
+            ++j;
+        }
+        if (j == m) {
+            return true;
+        }
+    }
+    return false;
+}

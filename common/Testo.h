@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // The first n characters of a text (all of it when shorter).
@@ -22,3 +23,8 @@ QString Taglia(const QString& testo);
 // Upper- and lower-casing that change only the letters A to Z.
 QString MaiuscoloAscii(const QString& testo);
 QString MinuscoloAscii(const QString& testo);
+
+// True when the key occurs anywhere in the text, the text lower-cased as
+// MinuscoloAscii does; the key must be lower-cased already. An empty key
+// occurs nowhere.
+bool ContieneChiave(QStringView testo, QStringView chiave);

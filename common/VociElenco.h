@@ -1,0 +1,30 @@
+// The content of a result list: its lines and, beside each line, the number
+// of the archive record it was built from, so that choosing a line reaches
+// exactly that record even when several records give the same line.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+struct VociElenco {
+    QStringList righe;
+    QList<qint64> numeri; // one per line, from 1; 0 for a line of no record
+
+    void aggiungi(QString riga, qint64 numero) {
+        righe.append(std::move(riga));
+        numeri.append(numero);
+    }
+    qsizetype size() const { return righe.size(); }
+};
+
+// The order of the sorted lists: the whole lines compared character by
+// character with the letters a to z taken as A to Z, a shorter line before
+// a longer one that begins with it. Lines that begin with a "dd/mm/yyyy"
+// date therefore sort by the day first. Negative, zero or positive.
+int ConfrontaTesto(QStringView a, QStringView b);
+
+// Sorts the lines by ConfrontaTesto, each keeping its record number; equal
+// lines keep their order.
+void OrdinaVoci(VociElenco& voci);
