@@ -36,7 +36,6 @@ public:
     // The width of every item; widened to the longest line so that no line
     // is cut.
     void impostaLarghezzaVoce(int larghezza);
-    int larghezzaVoce() const { return larghezzaVoce_; }
 
 private:
     void misura(qsizetype daRiga);
@@ -74,8 +73,6 @@ public:
 
     // The width of the items (1600, 1500 in the summaries).
     void impostaLarghezzaVoce(int larghezza);
-
-    ModelloRisultati* modello() const { return modello_; }
 
 signals:
     // A double-click in the list, with the row selected after it; -1 when

@@ -18,6 +18,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&finestra));
     }
     ListaRisultati& lista() { return *progetto.lstRecords; }
+    // How wide the content scrolls, in pixels.
+    int estensione() {
+        return lista().horizontalScrollBar()->maximum() + lista().viewport()->width();
+    }
+    // A line's width in the list's font.
+    int larghezza(const QString& riga) {
+        return QFontMetrics(lista().model()->index(0, 0).data(Qt::FontRole).value<QFont>())
+            .horizontalAdvance(riga);
+    }
 
     QWidget finestra;
     Ui::ProvaElenco progetto;
@@ -89,12 +98,11 @@ TEST_F(Lista, LongLinesScrollSideways) {
         const char* nome;
         int larghezzaVoce;
         qsizetype caratteri;
-        int estensioneMinima; // of the scrolled content, in pixels
     };
     const Caso casi[] = {
-        {"a short line scrolls to the item width", 1600, 10, 1600},
-        {"the summaries' item width", 1500, 10, 1500},
-        {"a line longer than the item scrolls to its end", 1600, 400, 0},
+        {"a short line scrolls to the item width", 1600, 10},
+        {"the summaries' item width", 1500, 10},
+        {"a line longer than the item scrolls to its end", 1600, 400},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -103,14 +111,19 @@ TEST_F(Lista, LongLinesScrollSideways) {
         lista().impostaVoci(voci({riga, "corta"}));
         lista().impostaLarghezzaVoce(c.larghezzaVoce);
         QCoreApplication::processEvents();
-        const int estensione =
-            lista().horizontalScrollBar()->maximum() + lista().viewport()->width();
-        const int testo =
-            QFontMetrics(lista().model()->index(0, 0).data(Qt::FontRole).value<QFont>())
-                .horizontalAdvance(riga);
-        EXPECT_GE(estensione, std::max(c.estensioneMinima, testo));
-        EXPECT_LE(estensione, std::max(c.larghezzaVoce, testo) + 40);
+        const int attesa = std::max(c.larghezzaVoce, larghezza(riga));
+        EXPECT_GE(estensione(), attesa);
+        EXPECT_LE(estensione(), attesa + 40);
     }
+
+    // A line added later that is longer than all the others widens the list.
+    lista().impostaVoci(voci({"corta"}));
+    lista().impostaLarghezzaVoce(1600);
+    QCoreApplication::processEvents();
+    const QString lunga = QString(300, u'x');
+    lista().aggiungi(lunga);
+    QCoreApplication::processEvents();
+    EXPECT_GE(estensione(), larghezza(lunga));
 }
 
 TEST_F(Lista, FindNextSelectsTheLineOrShowsTheKindsNotice) {
