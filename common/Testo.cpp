@@ -82,18 +82,18 @@ char16_t maiuscola(QChar c) {
 
 } // namespace
 
-bool ContieneMinuscolo(QStringView testo, QStringView chiave) {
+bool ContieneChiave(QStringView testo, QStringView chiave) {
     const qsizetype k = chiave.size();
     if (k == 0) {
         return false;
     }
-    const char16_t prima = minuscola(chiave[0]);
+    const char16_t prima = chiave[0].unicode();
     for (qsizetype i = 0; i + k <= testo.size(); ++i) {
         if (minuscola(testo[i]) != prima) {
             continue;
         }
         qsizetype j = 1;
-        while (j < k && minuscola(testo[i + j]) == minuscola(chiave[j])) {
+        while (j < k && minuscola(testo[i + j]) == chiave[j].unicode()) {
             ++j;
         }
         if (j == k) {

@@ -26,9 +26,10 @@ QStringView TagliaVista(QStringView testo);
 QString MaiuscoloAscii(const QString& testo);
 QString MinuscoloAscii(const QString& testo);
 
-// True when the key occurs in the text, both lower-cased (A to Z only, so an
-// accented letter matches only itself); an empty key occurs nowhere.
-bool ContieneMinuscolo(QStringView testo, QStringView chiave);
+// True when the key occurs anywhere in the text, the text lower-cased as
+// MinuscoloAscii does (A to Z only, so an accented letter matches only
+// itself); the key must be lower-cased already. An empty key occurs nowhere.
+bool ContieneChiave(QStringView testo, QStringView chiave);
 
 // Orders two texts without regard to case: the letters a to z count as their
 // capitals, every other character by its code, a text before its longer

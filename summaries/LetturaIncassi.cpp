@@ -40,6 +40,7 @@ EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta) {
     for (Chiave chiave : {Chiave{richiesta.cliente, TRicevuta::Cliente},
                           Chiave{richiesta.targa, TRicevuta::Targa}}) {
         if (chiave.inUso()) {
+            chiave.testo = MinuscoloAscii(chiave.testo);
             chiavi.push_back(std::move(chiave));
         }
     }
@@ -60,7 +61,7 @@ EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta) {
     const ArchivioRicevute archivio(Taglia(richiesta.archivio));
     const bool letto = archivio.scorri([&](qint64 numero, const TRicevuta& r) {
         for (const Chiave& chiave : chiavi) {
-            if (!ContieneMinuscolo(r[chiave.campo], chiave.testo)) {
+            if (!ContieneChiave(r[chiave.campo], chiave.testo)) {
                 return true;
             }
         }

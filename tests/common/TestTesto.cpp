@@ -76,7 +76,7 @@ TEST(Testo, AKeyIsFoundWithoutRegardToTheCaseOfAsciiLettersOnly) {
         {QString::fromUtf8("PERÈ"), QString::fromUtf8("perÈ"), true},
     };
     for (const auto& c : casi) {
-        EXPECT_EQ(ContieneMinuscolo(c.testo, c.chiave), c.atteso)
+        EXPECT_EQ(ContieneChiave(c.testo, MinuscoloAscii(c.chiave)), c.atteso)
             << c.testo.toStdString() << " / " << c.chiave.toStdString();
     }
 }
