@@ -14,6 +14,7 @@
 #include "receipts/Calendario.h"
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
+#include "receipts/SchedaRicevuta.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
 
@@ -32,12 +33,6 @@ const QString tariffaNonSalvata = QStringLiteral(
     "Attenzione: non è stato possibile memorizzare la tariffa oraria nel file "
     "Quadrivello.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
     "installazione del programma.");
-const QString archivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
-
-// The archive the year chooser pointed the card at.
-ArchivioRicevute ArchivioAperto(const QString& lblFile) {
-    return ArchivioRicevute(Taglia(lblFile));
-}
 
 // A focus change of the operator's own, not another window coming to the
 // front or a context menu opening.
@@ -75,26 +70,17 @@ enum class Ingresso {
 
 } // namespace
 
+// A failed save is a warning on this card; a failed browse an error.
 TfrmRicevute::TfrmRicevute(QWidget* proprietario)
-    : QWidget(proprietario), ui(new Ui::TfrmRicevute) {
-    ui->setupUi(this);
+    : FinestraBase(proprietario), ui(Disegno<Ui::TfrmRicevute>(this)), campi_(this),
+      scheda_(this, ui->lblPosizione, campi_, Riquadro::Avviso) {
     setWindowState(Qt::WindowMaximized);
-    campi_ = {ui->txtData,   ui->txtVeicolo, ui->txtTarga,    ui->txtCliente, ui->txtDataInizio,
-              ui->txtDaOre,  ui->txtDaMin,   ui->txtDataFine, ui->txtAOre,    ui->txtAMin,
-              ui->txtTotOre, ui->txtTariffa, ui->txtSconto,   nullptr,        ui->txtPagamento};
-    for (int i = 0; i < TRicevuta::NumeroCampi; ++i) {
-        if (campi_[i]) {
-            campi_[i]->setMaxLength(TRicevuta::campi[i].larghezza);
-        }
-    }
     regoleCampi();
     suggerimenti();
     comandi();
 }
 
-TfrmRicevute::~TfrmRicevute() {
-    delete ui;
-}
+TfrmRicevute::~TfrmRicevute() = default;
 
 void TfrmRicevute::ApriArchivio(const QString& anno) {
     ui->lblFile->setText(PercorsoArchivioRicevute(anno));
@@ -102,39 +88,34 @@ void TfrmRicevute::ApriArchivio(const QString& anno) {
     ui->txtAnno->setText(anno);
 }
 
+QString TfrmRicevute::Archivio() const {
+    return Taglia(ui->lblFile->text());
+}
+
+QString TfrmRicevute::Anno() const {
+    return Taglia(ui->txtAnno->text());
+}
+
 void TfrmRicevute::ImpostaCampo(TRicevuta::Campo campo, const QString& valore) {
-    imposta(campo, valore);
+    campi_.imposta(campo, valore);
 }
 
-QString TfrmRicevute::testo(TRicevuta::Campo campo) const {
-    return campo == TRicevuta::Totale ? ui->txtTotale->text() : campi_[campo]->text();
-}
-
-void TfrmRicevute::imposta(TRicevuta::Campo campo, const QString& valore) {
-    if (campo == TRicevuta::Totale) {
-        ui->txtTotale->setText(valore);
-    } else {
-        campi_[campo]->setText(valore);
-    }
-}
-
-QWidget* TfrmRicevute::controllo(TRicevuta::Campo campo) const {
-    return campo == TRicevuta::Totale ? static_cast<QWidget*>(ui->txtTotale) : campi_[campo];
+void TfrmRicevute::ImportaCliente(const QString& cliente, const QString& veicolo,
+                                  const QString& targa, const QString& tariffa,
+                                  const QString& pagamento) {
+    campi_.imposta(TRicevuta::Cliente, cliente);
+    campi_.imposta(TRicevuta::Veicolo, veicolo);
+    campi_.imposta(TRicevuta::Targa, targa);
+    campi_.imposta(TRicevuta::Tariffa, tariffa);
+    campi_.imposta(TRicevuta::Pagamento, pagamento);
 }
 
 TRicevuta TfrmRicevute::Scheda() const {
-    TRicevuta scheda;
-    for (int i = 0; i < TRicevuta::NumeroCampi; ++i) {
-        scheda.valori[i] = testo(static_cast<TRicevuta::Campo>(i));
-    }
-    return scheda;
+    return campi_.record();
 }
 
 void TfrmRicevute::CaricaScheda(const TRicevuta& ricevuta, qint64 numero) {
-    for (int i = 0; i < TRicevuta::NumeroCampi; ++i) {
-        imposta(static_cast<TRicevuta::Campo>(i), Taglia(ricevuta.valori[i]));
-    }
-    ui->lblPosizione->setText(QString::number(numero));
+    scheda_.carica(ricevuta, numero);
 }
 
 void TfrmRicevute::NuovaScheda() {
@@ -154,20 +135,8 @@ void TfrmRicevute::NuovaScheda() {
     ui->txtSconto->setText(QStringLiteral("0,00"));
     ui->txtTotale->setText(TotaleDaCalcolare);
     ui->txtPagamento->clear();
-    ui->lblPosizione->clear();
+    scheda_.svuotaNumero();
     ui->txtVeicolo->setFocus();
-}
-
-void TfrmRicevute::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!evento->spontaneous()) {
-        FormShow();
-    }
-}
-
-void TfrmRicevute::closeEvent(QCloseEvent* evento) {
-    FormClose();
-    evento->accept();
 }
 
 void TfrmRicevute::FormShow() {
@@ -199,41 +168,11 @@ void TfrmRicevute::cmdSalvaClick() {
         mostraAvviso(*avviso);
         return;
     }
-    const qint64 numero = NumeroScheda(ui->lblPosizione->text());
-    const auto scritto = SalvaScheda(ArchivioAperto(ui->lblFile->text()), scheda, numero);
-    if (!scritto) {
-        interazione().avviso(this, MessaggioAccessoArchivio);
-        return;
-    }
-    ui->lblPosizione->setText(QString::number(*scritto));
-    interazione().informazione(
-        this,
-        numero == 0
-            ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
-            : QStringLiteral(
-                  "Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    scheda_.salva(ArchivioRicevute(Archivio()), scheda);
 }
 
 void TfrmRicevute::scorri(Scorrimento comando) {
-    using Tipo = EsitoScorrimento::Tipo;
-    const EsitoScorrimento esito = Scorri(ArchivioAperto(ui->lblFile->text()), comando,
-                                          NumeroScheda(ui->lblPosizione->text()));
-    switch (esito.tipo) {
-    case Tipo::Niente:
-        break;
-    case Tipo::Vuoto:
-        if (esito.svuotaNumero) {
-            ui->lblPosizione->clear();
-        }
-        interazione().informazione(this, archivioVuoto);
-        break;
-    case Tipo::Errore:
-        interazione().errore(this, MessaggioAccessoArchivio);
-        break;
-    case Tipo::Caricata:
-        CaricaScheda(esito.ricevuta, esito.numero);
-        break;
-    }
+    scheda_.scorri(ArchivioRicevute(Archivio()), comando);
 }
 
 void TfrmRicevute::cmdPrimoClick() {
@@ -258,7 +197,7 @@ void TfrmRicevute::cmdEsciClick() {
 
 void TfrmRicevute::mostraAvviso(const Avviso& avviso) {
     interazione().avviso(this, avviso.testo);
-    controllo(avviso.campo)->setFocus();
+    campi_.controllo(avviso.campo)->setFocus();
 }
 
 void TfrmRicevute::btnCalcolaOreClick() {
@@ -280,7 +219,7 @@ void TfrmRicevute::btnTotaleClick() {
     CalcolaImporto(scheda);
     for (const auto campo :
          {TRicevuta::TotOre, TRicevuta::Tariffa, TRicevuta::Sconto, TRicevuta::Totale}) {
-        imposta(campo, scheda[campo]);
+        campi_.imposta(campo, scheda[campo]);
     }
 }
 
