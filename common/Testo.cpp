@@ -57,3 +57,7 @@ QString MinuscoloAscii(const QString& testo) {
     }
     return risultato;
 }
+
+QString TagliaMaiuscolo(const QString& testo) {
+    return MaiuscoloAscii(Taglia(testo));
+}

@@ -22,3 +22,6 @@ QString Taglia(const QString& testo);
 // Upper- and lower-casing that change only the letters A to Z.
 QString MaiuscoloAscii(const QString& testo);
 QString MinuscoloAscii(const QString& testo);
+
+// Trimmed, then upper-cased: the form of plates, tax codes and IBANs.
+QString TagliaMaiuscolo(const QString& testo);

@@ -6,14 +6,13 @@
 #include "common/Interazione.h"
 #include "common/Navigazione.h"
 #include "common/Orologio.h"
-#include "common/Tasti.h"
+#include "common/RegoleCampi.h"
 #include "common/Testo.h"
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QShowEvent>
 
 TfrmMenuRicevute* frmMenuRicevute = nullptr;
@@ -33,13 +32,9 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
     setWindowState(Qt::WindowMaximized);
     ui->txtAnnoPreventivi->setMaxLength(4);
 
-    suTasto(ui->txtAnnoPreventivi, [this](QKeyEvent* evento) {
-        if (Tasti::invio(evento)) {
-            ui->btnApriPreventivi->setFocus();
-            return true;
-        }
-        return !Tasti::ammessoNumerico(evento, false);
-    });
+    ApplicaRegole({{.campo = ui->txtAnnoPreventivi,
+                    .invio = ui->btnApriPreventivi,
+                    .filtro = Filtro::Cifre}});
     connect(ui->btnApriPreventivi, &QPushButton::clicked, this,
             &TfrmMenuRicevute::btnApriPreventiviClick);
     connect(ui->imgGuida, &QToolButton::clicked, this, &TfrmMenuRicevute::imgGuidaClick);
@@ -89,7 +84,9 @@ void TfrmMenuRicevute::FormClose() {
 }
 
 void TfrmMenuRicevute::btnApriPreventiviClick() {
-    if (ui->txtAnnoPreventivi->text().size() != 4) {
+    // The year names a file: four digits and nothing else.
+    const QString testo = ui->txtAnnoPreventivi->text();
+    if (testo.size() != 4 || !SoloCifre(testo)) {
         interazione().avviso(
             this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         ui->txtAnnoPreventivi->setFocus();

@@ -9,7 +9,8 @@
 #include "common/Interazione.h"
 #include "common/Navigazione.h"
 #include "common/Orologio.h"
-#include "common/Tasti.h"
+#include "common/RegoleCampi.h"
+#include "common/Suggerimenti.h"
 #include "common/Testo.h"
 #include "receipts/Calendario.h"
 #include "receipts/GuidaRicevute.h"
@@ -17,10 +18,6 @@
 #include "receipts/SchedaRicevuta.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
-
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QShowEvent>
 
 TfrmRicevute* frmRicevute = nullptr;
 
@@ -33,40 +30,6 @@ const QString tariffaNonSalvata = QStringLiteral(
     "Attenzione: non è stato possibile memorizzare la tariffa oraria nel file "
     "Quadrivello.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
     "installazione del programma.");
-
-// A focus change of the operator's own, not another window coming to the
-// front or a context menu opening.
-bool UscitaDelCampo(const QEvent* evento) {
-    if (evento->type() != QEvent::FocusOut) {
-        return false;
-    }
-    const auto motivo = static_cast<const QFocusEvent*>(evento)->reason();
-    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
-}
-
-// Keys that only change the state of others.
-bool Modificatore(const QKeyEvent* evento) {
-    switch (evento->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// How an edit of the card takes its keys.
-enum class Ingresso {
-    Libero,  // every key; Enter moves on
-    Data,    // read-only: Backspace and Delete empty it, other keys open the date picker
-    Cifre,   // digits and the four editing keys; Enter moves on
-    Importo, // the same and the comma; every key resets the amount
-};
 
 } // namespace
 
@@ -271,102 +234,55 @@ void TfrmRicevute::apriCalendario(const QString& modo) {
 }
 
 void TfrmRicevute::regoleCampi() {
-    struct Regola {
-        QLineEdit* campo;
-        Ingresso ingresso;
-        QWidget* invio;   // where Enter moves the focus
-        const char* modo; // the date picker's mode of a date edit
+    const auto calendario = [this](const char* modo) {
+        return [this, modo] {
+            apriCalendario(QString::fromLatin1(modo));
+        };
     };
-    const Regola regole[] = {
-        {ui->txtData, Ingresso::Data, nullptr, "ricevute_data"},
-        {ui->txtVeicolo, Ingresso::Libero, ui->txtTarga, nullptr},
-        {ui->txtTarga, Ingresso::Libero, ui->txtCliente, nullptr},
-        {ui->txtCliente, Ingresso::Libero, ui->txtDataInizio, nullptr},
-        {ui->txtDataInizio, Ingresso::Data, nullptr, "ricevute_datainizio"},
-        {ui->txtDaOre, Ingresso::Cifre, ui->txtDaMin, nullptr},
-        {ui->txtDaMin, Ingresso::Cifre, ui->txtDataFine, nullptr},
-        {ui->txtDataFine, Ingresso::Data, nullptr, "ricevute_datafine"},
-        {ui->txtAOre, Ingresso::Cifre, ui->txtAMin, nullptr},
-        {ui->txtAMin, Ingresso::Cifre, ui->txtTotOre, nullptr},
-        {ui->txtTotOre, Ingresso::Importo, ui->txtTariffa, nullptr},
-        {ui->txtTariffa, Ingresso::Importo, ui->txtSconto, nullptr},
-        {ui->txtSconto, Ingresso::Importo, ui->btnTotale, nullptr},
-        {ui->txtPagamento, Ingresso::Libero, nullptr, nullptr},
+    // Every key in the hours, the tariff and the discount makes the amount stale.
+    const auto daCalcolare = [this] {
+        ui->txtTotale->setText(TotaleDaCalcolare);
     };
-    for (const Regola& r : regole) {
-        suTasto(r.campo, [this, r](QKeyEvent* evento) {
-            if (r.ingresso == Ingresso::Data) {
-                if (evento->key() == Qt::Key_Backspace || evento->key() == Qt::Key_Delete) {
-                    r.campo->clear();
-                    return true;
-                }
-                if (Tasti::tabulazione(evento) || Modificatore(evento)) {
-                    return false;
-                }
-                apriCalendario(QString::fromLatin1(r.modo));
-                return true;
-            }
-            if (r.ingresso == Ingresso::Importo) {
-                ui->txtTotale->setText(TotaleDaCalcolare);
-            }
-            if (Tasti::invio(evento)) {
-                // As a Tab would: the next edit comes with its text selected,
-                // ready to be typed over.
-                if (r.invio) {
-                    r.invio->setFocus(Qt::TabFocusReason);
-                }
-                return true;
-            }
-            return r.ingresso != Ingresso::Libero &&
-                   !Tasti::ammessoNumerico(evento, r.ingresso == Ingresso::Importo);
-        });
-    }
-
-    // The normal form of the numeric fields, when the operator leaves them.
-    const std::pair<QLineEdit*, QString (*)(const QString&)> uscite[] = {
-        {ui->txtDaOre,
-         [](const QString& t) {
-             return UscitaOraMinuti(t, 23);
-         }},
-        {ui->txtAOre,
-         [](const QString& t) {
-             return UscitaOraMinuti(t, 23);
-         }},
-        {ui->txtDaMin,
-         [](const QString& t) {
-             return UscitaOraMinuti(t, 59);
-         }},
-        {ui->txtAMin,
-         [](const QString& t) {
-             return UscitaOraMinuti(t, 59);
-         }},
-        {ui->txtTotOre, UscitaTotOre},
-        {ui->txtTariffa, UscitaImporto},
-        {ui->txtSconto, UscitaImporto},
+    const auto ore = [](const QString& t) {
+        return UscitaOraMinuti(t, 23);
     };
-    for (const auto& [campo, regola] : uscite) {
-        suEvento(campo, [campo = campo, regola = regola](QEvent* evento) {
-            if (UscitaDelCampo(evento)) {
-                campo->setText(regola(campo->text()));
-            }
-            return false;
-        });
-    }
-
-    // The plate is kept trimmed and in capitals while it is typed.
-    connect(ui->txtTarga, &QLineEdit::textEdited, this, [this](const QString& digitato) {
-        const QString targa = MaiuscoloAscii(Taglia(digitato));
-        if (targa == digitato) {
-            return;
-        }
-        qsizetype iniziali = 0;
-        while (iniziali < digitato.size() && digitato[iniziali].unicode() <= 32) {
-            ++iniziali;
-        }
-        const qsizetype cursore = ui->txtTarga->cursorPosition() - iniziali;
-        ui->txtTarga->setText(targa);
-        ui->txtTarga->setCursorPosition(
-            static_cast<int>(std::clamp<qsizetype>(cursore, 0, targa.size())));
+    const auto minuti = [](const QString& t) {
+        return UscitaOraMinuti(t, 59);
+    };
+    ApplicaRegole({
+        {.campo = ui->txtData, .filtro = Filtro::Data, .tastoData = calendario("ricevute_data")},
+        {.campo = ui->txtVeicolo, .invio = ui->txtTarga},
+        {.campo = ui->txtTarga, .invio = ui->txtCliente, .digitando = TagliaMaiuscolo},
+        {.campo = ui->txtCliente, .invio = ui->txtDataInizio},
+        {.campo = ui->txtDataInizio,
+         .filtro = Filtro::Data,
+         .tastoData = calendario("ricevute_datainizio")},
+        {.campo = ui->txtDaOre, .invio = ui->txtDaMin, .filtro = Filtro::Cifre, .uscendo = ore},
+        {.campo = ui->txtDaMin,
+         .invio = ui->txtDataFine,
+         .filtro = Filtro::Cifre,
+         .uscendo = minuti},
+        {.campo = ui->txtDataFine,
+         .filtro = Filtro::Data,
+         .tastoData = calendario("ricevute_datafine")},
+        {.campo = ui->txtAOre, .invio = ui->txtAMin, .filtro = Filtro::Cifre, .uscendo = ore},
+        {.campo = ui->txtAMin, .invio = ui->txtTotOre, .filtro = Filtro::Cifre, .uscendo = minuti},
+        {.campo = ui->txtTotOre,
+         .invio = ui->txtTariffa,
+         .filtro = Filtro::CifreVirgola,
+         .uscendo = UscitaTotOre,
+         .ogniTasto = daCalcolare},
+        {.campo = ui->txtTariffa,
+         .invio = ui->txtSconto,
+         .filtro = Filtro::CifreVirgola,
+         .uscendo = UscitaImporto,
+         .ogniTasto = daCalcolare},
+        {.campo = ui->txtSconto,
+         .invio = ui->btnTotale,
+         .filtro = Filtro::CifreVirgola,
+         .uscendo = UscitaImporto,
+         .ogniTasto = daCalcolare},
+        {.campo = ui->txtPagamento},
     });
 }
 
@@ -376,60 +292,44 @@ void TfrmRicevute::suggerimenti() {
     const QString calendario = QStringLiteral(
         "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal "
         "calendario.");
-    const std::pair<QWidget*, QString> voci[] = {
-        {ui->cmdNuovo, QStringLiteral("Prepara la schermata per l'emissione di una nuova scheda.")},
-        {ui->cmdSalva, QStringLiteral("Salva o aggiorna la scheda corrente.")},
-        {ui->cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
-        {ui->cmdStampaTag, QStringLiteral("Stampa il tagliando corrente.")},
-        {ui->cmdStampaRic, QStringLiteral("Stampa la ricevuta corrente.")},
-        {ui->cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
-        {ui->cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
-        {ui->cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
-        {ui->cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
-        {ui->cmdEsporta,
-         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
-        {ui->cmdRiepMensile,
-         QStringLiteral("Visualizza il riepilogo mensile delle schede emesse.")},
-        {ui->cmdRiepTrimestrale,
-         QStringLiteral("Visualizza il riepilogo trimestrale delle schede emesse.")},
-        {ui->cmdRiepAnnuale,
-         QStringLiteral("Visualizza il riepilogo annuale delle schede emesse.")},
-        {ui->cmdGuida, QStringLiteral("Visualizza la guida in linea.")},
-        {ui->cmdEsci, QStringLiteral("Esci dalla schermata di lavoro corrente.")},
-        {ui->btnLogo, QStringLiteral("Carica o modifica il logo della Ditta emittente.")},
-        {ui->impCliente, QStringLiteral("Importa i dati dall'archivio dei clienti abituali.")},
-        {ui->impData, data},
-        {ui->impDataInizio, data},
-        {ui->impDataFine, data},
-        {ui->impOraInizio, ora},
-        {ui->impOraFine, ora},
-        {ui->txtData, calendario},
-        {ui->txtDataInizio, calendario},
-        {ui->txtDataFine, calendario},
-        {ui->btnCalcolaOre, QStringLiteral("Calcola il totale delle ore di sosta.")},
-        {ui->btnTotale, QStringLiteral("Calcola l'importo totale dovuto.")},
-    };
-    for (const auto& [controllo, suggerimento] : voci) {
-        suEvento(controllo, [this, suggerimento = suggerimento](QEvent* evento) {
-            if (evento->type() == QEvent::Enter) {
-                ui->panInfo->setText(suggerimento);
-            }
-            return false;
-        });
-    }
-    // Over the background the line goes blank; a mouse move reaches these
-    // only where no control lies on top of them.
-    for (QWidget* sfondo :
-         {static_cast<QWidget*>(this), ui->sfondo, static_cast<QWidget*>(ui->panCentrale),
-          static_cast<QWidget*>(ui->imgSinistra), static_cast<QWidget*>(ui->imgDestra)}) {
-        sfondo->setMouseTracking(true);
-        suEvento(sfondo, [this](QEvent* evento) {
-            if (evento->type() == QEvent::MouseMove) {
-                ui->panInfo->clear();
-            }
-            return false;
-        });
-    }
+    CollegaSuggerimenti(
+        ui->panInfo,
+        {
+            {ui->cmdNuovo,
+             QStringLiteral("Prepara la schermata per l'emissione di una nuova scheda.")},
+            {ui->cmdSalva, QStringLiteral("Salva o aggiorna la scheda corrente.")},
+            {ui->cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
+            {ui->cmdStampaTag, QStringLiteral("Stampa il tagliando corrente.")},
+            {ui->cmdStampaRic, QStringLiteral("Stampa la ricevuta corrente.")},
+            {ui->cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
+            {ui->cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
+            {ui->cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
+            {ui->cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+            {ui->cmdEsporta,
+             QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+            {ui->cmdRiepMensile,
+             QStringLiteral("Visualizza il riepilogo mensile delle schede emesse.")},
+            {ui->cmdRiepTrimestrale,
+             QStringLiteral("Visualizza il riepilogo trimestrale delle schede emesse.")},
+            {ui->cmdRiepAnnuale,
+             QStringLiteral("Visualizza il riepilogo annuale delle schede emesse.")},
+            {ui->cmdGuida, QStringLiteral("Visualizza la guida in linea.")},
+            {ui->cmdEsci, QStringLiteral("Esci dalla schermata di lavoro corrente.")},
+            {ui->btnLogo, QStringLiteral("Carica o modifica il logo della Ditta emittente.")},
+            {ui->impCliente, QStringLiteral("Importa i dati dall'archivio dei clienti abituali.")},
+            {ui->impData, data},
+            {ui->impDataInizio, data},
+            {ui->impDataFine, data},
+            {ui->impOraInizio, ora},
+            {ui->impOraFine, ora},
+            {ui->txtData, calendario},
+            {ui->txtDataInizio, calendario},
+            {ui->txtDataFine, calendario},
+            {ui->btnCalcolaOre, QStringLiteral("Calcola il totale delle ore di sosta.")},
+            {ui->btnTotale, QStringLiteral("Calcola l'importo totale dovuto.")},
+        },
+        // The background: the window, the centred panel and the two side pictures.
+        {this, ui->sfondo, ui->panCentrale, ui->imgSinistra, ui->imgDestra});
 }
 
 void TfrmRicevute::comandi() {
