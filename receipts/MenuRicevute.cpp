@@ -2,6 +2,7 @@
 #include "ui_MenuRicevute.h"
 
 #include "common/Archivio.h"
+#include "common/Dialogo.h"
 #include "common/Guida.h"
 #include "common/Interazione.h"
 #include "common/Navigazione.h"
@@ -11,9 +12,6 @@
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
-
-#include <QCloseEvent>
-#include <QShowEvent>
 
 TfrmMenuRicevute* frmMenuRicevute = nullptr;
 
@@ -27,8 +25,7 @@ const QString modoStatistiche = QStringLiteral("statistiche");
 } // namespace
 
 TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
-    : QWidget(proprietario), ui(new Ui::TfrmMenuRicevute) {
-    ui->setupUi(this);
+    : FinestraBase(proprietario), ui(Disegno<Ui::TfrmMenuRicevute>(this)) {
     setWindowState(Qt::WindowMaximized);
     ui->txtAnnoPreventivi->setMaxLength(4);
 
@@ -50,21 +47,7 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmMenuRicevute::lnkWebClick);
 }
 
-TfrmMenuRicevute::~TfrmMenuRicevute() {
-    delete ui;
-}
-
-void TfrmMenuRicevute::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!evento->spontaneous()) {
-        FormShow();
-    }
-}
-
-void TfrmMenuRicevute::closeEvent(QCloseEvent* evento) {
-    FormClose();
-    evento->accept();
-}
+TfrmMenuRicevute::~TfrmMenuRicevute() = default;
 
 void TfrmMenuRicevute::FormShow() {
     ui->txtAnnoPreventivi->setText(Orologio::oggi().toString(QStringLiteral("yyyy")));
@@ -105,9 +88,7 @@ void TfrmMenuRicevute::imgStatisticheClick() {
 }
 
 void TfrmMenuRicevute::lnkWebClick() {
-    auto* logo = new TfrmLogo(this);
-    logo->exec();
-    delete logo;
+    EseguiDialogo<TfrmLogo>(this);
 }
 
 void TfrmMenuRicevute::imgGuidaClick() {

@@ -3,6 +3,7 @@
 
 #include "common/Archivio.h"
 #include "common/CartellaProgramma.h"
+#include "common/Dialogo.h"
 #include "common/Formati.h"
 #include "common/Guida.h"
 #include "common/Ini.h"
@@ -191,9 +192,7 @@ void TfrmRicevute::cmdGuidaClick() {
 }
 
 void TfrmRicevute::btnLogoClick() {
-    auto* logo = new TfrmLogo(this);
-    logo->exec();
-    delete logo;
+    EseguiDialogo<TfrmLogo>(this);
 }
 
 DatiScheda TfrmRicevute::DatiStampa() const {
@@ -208,10 +207,8 @@ DatiScheda TfrmRicevute::DatiStampa() const {
 
 template <typename FinestraStampa> void TfrmRicevute::stampa() {
     btnTotaleClick();
-    auto* finestra = new FinestraStampa(this);
-    finestra->impostaScheda(DatiStampa());
-    finestra->exec();
-    delete finestra;
+    EseguiDialogo<FinestraStampa>(this,
+                                  [this](FinestraStampa& f) { f.impostaScheda(DatiStampa()); });
 }
 
 void TfrmRicevute::cmdStampaTagClick() {
@@ -227,10 +224,7 @@ void TfrmRicevute::btnFocusClick() {
 }
 
 void TfrmRicevute::apriCalendario(const QString& modo) {
-    auto* calendario = new TfrmCalendario(this);
-    calendario->ImpostaModo(modo);
-    calendario->exec();
-    delete calendario;
+    EseguiDialogo<TfrmCalendario>(this, [&](TfrmCalendario& c) { c.ImpostaModo(modo); });
 }
 
 void TfrmRicevute::regoleCampi() {

@@ -1,6 +1,7 @@
 #include "shell/Avvio.h"
 
 #include "Configurazione.h"
+#include "common/Dialogo.h"
 #include "common/Guida.h"
 #include "common/OpenURL.h"
 #include "receipts/MenuRicevute.h"
@@ -213,13 +214,11 @@ void TfrmAvvio::imgRiepilogoClick() {
 }
 
 void TfrmAvvio::imgInfoClick() {
-    TfrmInfo finestra(this);
-    finestra.exec();
+    EseguiDialogo<TfrmInfo>(this);
 }
 
 void TfrmAvvio::imgCopyrightClick() {
-    TfrmSplash finestra(this);
-    finestra.exec();
+    EseguiDialogo<TfrmSplash>(this);
 }
 
 void TfrmAvvio::imgGuidaClick() {
