@@ -196,13 +196,7 @@ void TfrmRicevute::btnLogoClick() {
 }
 
 DatiScheda TfrmRicevute::DatiStampa() const {
-    const TRicevuta r = Scheda();
-    return {ui->lblPosizione->text(), ui->txtAnno->text(),    r[TRicevuta::Data],
-            r[TRicevuta::Veicolo],    r[TRicevuta::Targa],    r[TRicevuta::Cliente],
-            r[TRicevuta::DataInizio], r[TRicevuta::DaOre],    r[TRicevuta::DaMin],
-            r[TRicevuta::DataFine],   r[TRicevuta::AOre],     r[TRicevuta::AMin],
-            r[TRicevuta::TotOre],     r[TRicevuta::Tariffa],  r[TRicevuta::Sconto],
-            r[TRicevuta::Totale],     r[TRicevuta::Pagamento]};
+    return {Scheda(), ui->lblPosizione->text(), ui->txtAnno->text()};
 }
 
 template <typename FinestraStampa> void TfrmRicevute::stampa() {
