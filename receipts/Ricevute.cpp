@@ -2,11 +2,10 @@
 #include "ui_Ricevute.h"
 
 #include "common/Archivio.h"
-#include "common/CartellaProgramma.h"
 #include "common/Dialogo.h"
 #include "common/Formati.h"
 #include "common/Guida.h"
-#include "common/Ini.h"
+#include "common/Impostazione.h"
 #include "common/Interazione.h"
 #include "common/Navigazione.h"
 #include "common/Orologio.h"
@@ -24,9 +23,9 @@ TfrmRicevute* frmRicevute = nullptr;
 
 namespace {
 
-const QString fileTariffa = QStringLiteral("Quadrivello.ini");
-const QString sezioneTariffa = QStringLiteral("Tariffa Oraria");
-const QString chiaveTariffa = QStringLiteral("Ricevuta");
+// The hourly tariff outlives the card.
+const Impostazione tariffaOraria{QStringLiteral("Quadrivello.ini"),
+                                 QStringLiteral("Tariffa Oraria"), QStringLiteral("Ricevuta")};
 const QString tariffaNonSalvata = QStringLiteral(
     "Attenzione: non è stato possibile memorizzare la tariffa oraria nel file "
     "Quadrivello.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
@@ -104,9 +103,7 @@ void TfrmRicevute::NuovaScheda() {
 }
 
 void TfrmRicevute::FormShow() {
-    const auto tariffa =
-        LeggiIni(CartellaProgramma::file(fileTariffa), sezioneTariffa, chiaveTariffa);
-    ui->txtTariffa->setText(tariffa.value_or(QString()));
+    ui->txtTariffa->setText(tariffaOraria.leggi().value_or(QString()));
     if (Taglia(ui->txtTariffa->text()).isEmpty()) {
         ui->txtTariffa->setText(QStringLiteral("0,00"));
     }
@@ -114,8 +111,7 @@ void TfrmRicevute::FormShow() {
 }
 
 void TfrmRicevute::FormClose() {
-    if (!ScriviIni(CartellaProgramma::file(fileTariffa), sezioneTariffa, chiaveTariffa,
-                   Taglia(ui->txtTariffa->text()))) {
+    if (!tariffaOraria.scrivi(Taglia(ui->txtTariffa->text()))) {
         interazione().errore(this, tariffaNonSalvata);
     }
     Navigazione::MostraAvvio();
