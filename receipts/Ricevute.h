@@ -1,7 +1,9 @@
 // The receipt card: the operator fills, computes, saves and browses the
 // cards of the archive of one year. The year chooser points it at the
-// archive (lblFile, txtAnno, caption); the other windows of the area read and
-// write its controls through frmRicevute.
+// archive (lblFile, txtAnno, caption). Other windows reach it only through
+// frmRicevute's public methods below: the date picker and the receipt search
+// write fields, the customer search imports a customer, the printing windows,
+// the summaries and the export read the card, its archive and its year.
 #pragma once
 
 #include "common/FinestraBase.h"
