@@ -2,6 +2,7 @@
 
 #include "Configurazione.h"
 #include "common/Dialogo.h"
+#include "common/FinestraBase.h"
 #include "common/Guida.h"
 #include "common/OpenURL.h"
 #include "receipts/MenuRicevute.h"
@@ -167,8 +168,7 @@ QStringList paragrafiGuida() {
 
 } // namespace
 
-TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmAvvio>()) {
-    ui->setupUi(this);
+TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent), ui(Disegno<Ui::TfrmAvvio>(this)) {
     setWindowState(Qt::WindowMaximized);
     const struct {
         QAbstractButton* immagine;
