@@ -1,15 +1,19 @@
 // Field-entry rules as data: each window lists its entry fields once in a
 // table, after setupUi, and ApplicaRegole ties every rule to its field.
 //
+//   const auto tariffa = [](const QString& t) {
+//       return FormattaImporto(t, 4).value_or(QStringLiteral("0,00"));
+//   };
 //   ApplicaRegole({
 //       {.campo = ui->txtTarga, .invio = ui->txtPrezzo, .digitando = TagliaMaiuscolo,
 //        .cornice = ui->effTarga},
 //       {.campo = ui->txtPrezzo, .invio = ui->txtQuestioni, .filtro = Filtro::CifreVirgola,
-//        .uscendo = TariffaCliente, .cornice = ui->effPrezzo},
+//        .uscendo = tariffa, .cornice = ui->effPrezzo},
 //   });
 //
-// A row names only what its field does; the rest keeps its default (every
-// key passes, no change of the text, no frame).
+// The members of a row come in the order of RegolaCampo (designated
+// initialisers). A row names only what its field does; the rest keeps its
+// default (every key passes, no change of the text, no frame).
 #pragma once
 
 #include <QString>
