@@ -1,6 +1,7 @@
 #include "shell/Splash.h"
 
 #include "common/Finestra.h"
+#include "common/FinestraBase.h"
 #include "common/OpenURL.h"
 #include "shell/Produttore.h"
 #include "ui_Splash.h"
@@ -8,8 +9,7 @@
 TfrmSplash* frmSplash = nullptr;
 
 // Centred on its owner, as a dialog is by default.
-TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmSplash>()) {
-    ui->setupUi(this);
+TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(Disegno<Ui::TfrmSplash>(this)) {
     bordoFissoSenzaPulsanti(this);
     ui->lnkWeb->setText(Produttore::testoSitoWeb);
     ui->lnkWeb->lega(ui->imgWeb);
