@@ -1,7 +1,5 @@
 #include "common/StampaElenco.h"
 
-#include "common/Report.h"
-
 namespace {
 // The height of one memo line, in units of 1/96 inch.
 constexpr double altezzaRiga = 12.822;
@@ -19,12 +17,15 @@ void CompilaElenco(Report& report, const QString& titolo, const QStringList& rig
     report.banda(QStringLiteral("MasterData")).altezza = UnitaInMm(altezza + spazioBanda);
 }
 
+Report PreparaElenco(const QString& titolo, const QStringList& righe,
+                     const QStringList& righeAggiunte) {
+    Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
+    CompilaElenco(report, titolo, righe, righeAggiunte);
+    report.prepara();
+    return report;
+}
+
 void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& righe,
                   const QStringList& righeAggiunte) {
-    EseguiReport(finestra, [&] {
-        Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
-        CompilaElenco(report, titolo, righe, righeAggiunte);
-        report.prepara();
-        report.stampa(finestra);
-    });
+    EseguiReport(finestra, [&] { PreparaElenco(titolo, righe, righeAggiunte).stampa(finestra); });
 }

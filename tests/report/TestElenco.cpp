@@ -62,6 +62,24 @@ TEST_F(Elenco, SplitMemoKeepsEveryLineWholeInsideItsBoxAndThePage) {
     }
 }
 
+TEST_F(Elenco, LinesOfALongListPrintOnceAndInOrderAcrossThePages) {
+    for (const int righe : {53, 1000}) {
+        const QStringList memo = righeNumerate(righe) + QStringList{QStringLiteral("TOTALE:")};
+        const Report report = PreparaElenco(QStringLiteral("Titolo"), righeNumerate(righe),
+                                            {QStringLiteral("TOTALE:")});
+        QStringList stampate;
+        for (const PaginaPronta& pagina : report.pagine()) {
+            for (const ElementoPronto& e : pagina.elementi) {
+                if (e.oggetto.nome == QLatin1String("txtRiepilogo")) {
+                    stampate += e.righe;
+                }
+            }
+        }
+        EXPECT_GT(report.pagine().size(), 1);
+        EXPECT_EQ(stampate, memo) << righe << " lines";
+    }
+}
+
 TEST_F(Elenco, HundredLinesSplitAcrossPagesWithTitleOnceAndFooterAfterTheLast) {
     const LetturaPdf pdf(stampaElenco(QStringLiteral("Riepilogo ricevute e tagliandi"),
                                       righeNumerate(100), {QStringLiteral("TOTALE:")}));
