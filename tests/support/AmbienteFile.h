@@ -2,6 +2,8 @@
 // folder, a fixed clock and the '/' date separator.
 #pragma once
 
+#include "tests/support/TestoLeggibile.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
