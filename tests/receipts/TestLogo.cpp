@@ -300,7 +300,8 @@ TEST_F(Logo, SettingsThatCannotBeWrittenGiveAClearErrorAndTheWindowStillCloses) 
     {
         SolaLettura fileIni(file("Logo.ini"));
         SolaLettura programma(cartella.path());
-        ASSERT_TRUE(fileIni.riuscito() && programma.riuscito());
+        SALTA_SE_SCRIVIBILE(fileIni);
+        SALTA_SE_SCRIVIBILE(programma);
 
         auto finestra = apri();
         scrivi(*finestra, "Nuova Ditta");

@@ -67,7 +67,7 @@ TEST_F(SchedaRicevuta, AnEmptyArchiveIsCreatedAndReported) {
 TEST_F(SchedaRicevuta, PreviousOnTheFirstRecordDoesNotTouchTheArchive) {
     riempi(1);
     SolaLettura bloccato(file("2026.ric"));
-    ASSERT_TRUE(bloccato.riuscito());
+    SALTA_SE_SCRIVIBILE(bloccato);
 
     EXPECT_EQ(Scorri(archivio, Scorrimento::Indietro, 1).tipo, EsitoScorrimento::Tipo::Niente);
     EXPECT_EQ(Scorri(archivio, Scorrimento::Primo, 1).tipo, EsitoScorrimento::Tipo::Errore);
@@ -90,7 +90,7 @@ TEST_F(SchedaRicevuta, SaveIntoAnUnwritableArchiveFails) {
     riempi(1);
     const QByteArray prima = leggiFile("2026.ric");
     SolaLettura bloccato(file("2026.ric"));
-    ASSERT_TRUE(bloccato.riuscito());
+    SALTA_SE_SCRIVIBILE(bloccato);
 
     EXPECT_FALSE(SalvaScheda(archivio, TRicevuta{}, 0).has_value());
     EXPECT_FALSE(SalvaScheda(archivio, TRicevuta{}, 1).has_value());
