@@ -8,7 +8,7 @@ PACCHETTI=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
     fonts-liberation fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    poppler-utils
+    poppler-utils clang-format
 )
 
 mancanti=()

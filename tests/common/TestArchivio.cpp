@@ -125,7 +125,7 @@ TEST_F(Archivi, EveryOperationFailsOnAReadOnlyFileAndLeavesItAsItWas) {
     scriviFile("2026.ric", prima);
     const ArchivioRicevute archivio(file("2026.ric"));
     SolaLettura protezione(file("2026.ric"));
-    ASSERT_TRUE(protezione.riuscito());
+    SALTA_SE_SCRIVIBILE(protezione);
 
     EXPECT_FALSE(archivio.tocca());
     EXPECT_FALSE(archivio.conta());
@@ -140,7 +140,7 @@ TEST_F(Archivi, EveryOperationFailsOnAReadOnlyFileAndLeavesItAsItWas) {
 
 TEST_F(Archivi, AMissingFileInAReadOnlyFolderIsAnAccessFailure) {
     SolaLettura protezione(cartella.path());
-    ASSERT_TRUE(protezione.riuscito());
+    SALTA_SE_SCRIVIBILE(protezione);
     EXPECT_FALSE(ArchivioContatti(PercorsoArchivioContatti()).conta());
     EXPECT_FALSE(QFileInfo::exists(PercorsoArchivioContatti()));
 }

@@ -139,7 +139,7 @@ TEST_F(SchedaCliente, BrowsesSavesAndReportsAnEmptyArchive) {
 TEST_F(SchedaCliente, ArchiveFailuresShowTheAccessMessageInTheBoxOfTheCard) {
     ASSERT_TRUE(archivio.aggiungi(TSchedaCliente{}).has_value());
     SolaLettura bloccato(file("Contatti.qdv"));
-    ASSERT_TRUE(bloccato.riuscito());
+    SALTA_SE_SCRIVIBILE(bloccato);
     // A failed browse is an error on every card; a failed save takes the card's own box.
     struct Caso {
         Riquadro salvataggio;

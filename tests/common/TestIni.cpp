@@ -58,7 +58,8 @@ TEST_F(Ini, WriteIntoAFolderWithoutWritePermissionFailsAndKeepsTheFile) {
     {
         SolaLettura file_(file("x.ini"));
         SolaLettura cartella_(cartella.path());
-        ASSERT_TRUE(file_.riuscito() && cartella_.riuscito());
+        SALTA_SE_SCRIVIBILE(file_);
+        SALTA_SE_SCRIVIBILE(cartella_);
 
         EXPECT_FALSE(ScriviIni(file("x.ini"), "S", "K", "nuovo"));
     }

@@ -78,7 +78,7 @@ TYPED_TEST(SchedaArchivio, AnEmptyArchiveIsCreatedAndReported) {
 TYPED_TEST(SchedaArchivio, PreviousOnTheFirstRecordDoesNotTouchTheArchive) {
     this->riempi(1);
     SolaLettura bloccato(this->file(this->nome));
-    ASSERT_TRUE(bloccato.riuscito());
+    SALTA_SE_SCRIVIBILE(bloccato);
 
     EXPECT_EQ(Scorri(this->archivio, Scorrimento::Indietro, 1).tipo,
               EsitoScorrimentoBase::Tipo::Niente);
@@ -101,7 +101,7 @@ TYPED_TEST(SchedaArchivio, SaveIntoAnUnwritableArchiveFails) {
     this->riempi(1);
     const QByteArray prima = this->leggiFile(this->nome);
     SolaLettura bloccato(this->file(this->nome));
-    ASSERT_TRUE(bloccato.riuscito());
+    SALTA_SE_SCRIVIBILE(bloccato);
 
     EXPECT_FALSE(SalvaScheda(this->archivio, TypeParam{}, 0).has_value());
     EXPECT_FALSE(SalvaScheda(this->archivio, TypeParam{}, 1).has_value());

@@ -388,7 +388,7 @@ TEST_F(Scheda, ArchiveFailuresAreReported) {
     archivia({ricevutaDiProva("PRIMA")});
     apriScheda();
     SolaLettura bloccato(file("2026.ric"));
-    ASSERT_TRUE(bloccato.riuscito());
+    SALTA_SE_SCRIVIBILE(bloccato);
 
     clic("cmdPrimo");
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Errore);
@@ -441,7 +441,8 @@ TEST_F(Scheda, AFailureToStoreTheTariffIsReportedAndTheCardStillCloses) {
     {
         SolaLettura file_(file("Quadrivello.ini"));
         SolaLettura cartella_(cartella.path());
-        ASSERT_TRUE(file_.riuscito() && cartella_.riuscito());
+        SALTA_SE_SCRIVIBILE(file_);
+        SALTA_SE_SCRIVIBILE(cartella_);
 
         frmRicevute->close();
     }

@@ -152,7 +152,8 @@ TEST_F(Cambio, TheNewPasswordOpensTheLauncherAndTheOldOneNoLonger) {
 TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheOldPassword) {
     SolaLettura archivio(ArchivioPassword::percorso());
     SolaLettura cartellaProgramma(cartella.path());
-    ASSERT_TRUE(archivio.riuscito() && cartellaProgramma.riuscito());
+    SALTA_SE_SCRIVIBILE(archivio);
+    SALTA_SE_SCRIVIBILE(cartellaProgramma);
 
     cambia("segreto", "nuova", "nuova");
 
