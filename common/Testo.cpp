@@ -26,7 +26,7 @@ bool SoloCifre(const QString& testo) {
     return true;
 }
 
-QString Taglia(const QString& testo) {
+QStringView TagliaVista(QStringView testo) {
     qsizetype inizio = 0;
     qsizetype fine = testo.size();
     while (inizio < fine && testo[inizio].unicode() <= 32) {
@@ -35,7 +35,13 @@ QString Taglia(const QString& testo) {
     while (fine > inizio && testo[fine - 1].unicode() <= 32) {
         --fine;
     }
-    return testo.mid(inizio, fine - inizio);
+    return testo.sliced(inizio, fine - inizio);
+}
+
+QString Taglia(const QString& testo) {
+    const QStringView tagliato = TagliaVista(testo);
+    // The text itself, its buffer shared, when there is nothing to cut.
+    return tagliato.size() == testo.size() ? testo : tagliato.toString();
 }
 
 QString MaiuscoloAscii(const QString& testo) {

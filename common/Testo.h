@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // The first n characters of a text (all of it when shorter).
@@ -18,6 +19,8 @@ bool SoloCifre(const QString& testo);
 
 // Removes every character of code 32 or less from both ends.
 QString Taglia(const QString& testo);
+// The same on a view, without copying.
+QStringView TagliaVista(QStringView testo);
 
 // Upper- and lower-casing that change only the letters A to Z.
 QString MaiuscoloAscii(const QString& testo);
