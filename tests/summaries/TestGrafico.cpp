@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -108,10 +111,11 @@ TEST_F(GraficoIncassi, TwelvePointsInOrderWithTheirLabelsAndColours) {
         {"Ottobre", 0xFF87CEEB}, {"Novembre", 0xFF800000}, {"Dicembre", 0xFF008000},
     };
     RiempiGraficoIncassi(grafico, totali({}));
-    RiempiGraficoIncassi(grafico, totali(crescenti));
     grafico.impostaTipo(Grafico::Tipo::Torta);
+    RiempiGraficoIncassi(grafico, totali(crescenti));
 
     ASSERT_EQ(grafico.punti().size(), 12) << "a new filling replaces the points";
+    EXPECT_EQ(grafico.tipo(), Grafico::Tipo::Torta) << "and keeps the kind";
     for (int m = 0; m < 12; ++m) {
         SCOPED_TRACE(m);
         EXPECT_EQ(grafico.punti()[m].etichetta, attesi[m].first);
