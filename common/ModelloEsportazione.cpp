@@ -6,15 +6,6 @@ QString PercorsoEsportazione(const DefinizioneEsportazione& definizione) {
     return CartellaProgramma::file(definizione.nomeFile.toString());
 }
 
-QString CellaGriglia::inTesto() const {
-    QString risultato = testo.toString();
-    if (!unione.isNull()) {
-        risultato += unione;
-        risultato += seguito;
-    }
-    return risultato;
-}
-
 ModelloEsportazione::ModelloEsportazione(const DefinizioneEsportazione& definizione,
                                          QObject* genitore)
     : QAbstractTableModel(genitore), definizione_(definizione) {

@@ -12,10 +12,9 @@
 #include <span>
 #include <vector>
 
-// A column of the grid after the number: its name, its header on screen and
-// how the file carries it.
+// A column of the grid after the number: its header on screen and how the
+// file carries it.
 struct ColonnaGriglia {
-    QStringView nome;
     QStringView intestazione;
     ColonnaFoglio esportata;
 };
@@ -27,8 +26,6 @@ struct CellaGriglia {
     CellaGriglia(QStringView testo) : testo(testo) {}
     CellaGriglia(QStringView testo, QChar unione, QStringView seguito)
         : testo(testo), unione(unione), seguito(seguito) {}
-
-    QString inTesto() const;
 
     QStringView testo;
     QChar unione; // none for a single text

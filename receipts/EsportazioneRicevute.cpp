@@ -6,19 +6,19 @@
 namespace {
 
 constexpr ColonnaGriglia colonne[] = {
-    {u"colData", u"Data emissione", {u"Data emissione", 200}},
-    {u"colVeicolo", u"Veicolo", {u"Veicolo", 300}},
-    {u"colTarga", u"Targa", {u"Targa", 200}},
-    {u"colCliente", u"Cliente", {u"Cliente", 400}},
-    {u"colDataInizio", u"Data inizio sosta", {u"Data inizio sosta", 200}},
-    {u"colOraInizio", u"Ora inizio sosta", {u"Ora inizio sosta", 200}},
-    {u"colDataFine", u"Data fine sosta", {u"Data fine sosta", 200}},
-    {u"colOraFine", u"Ora fine sosta", {u"Ora fine sosta", 200}},
-    {u"colTotOre", u"Totale ore", {u"Totale ore", 200}},
-    {u"colTariffa", u"Tariffa oraria", {u"Tariffa oraria", 200}},
-    {u"colSconto", u"Sconto", {u"Sconto", 200}},
-    {u"colTotale", u"Totale dovuto", {u"Totale dovuto", 200}},
-    {u"colPagamento", u"Pagamento", {u"Pagamento", 350}},
+    {u"Data emissione", {u"Data emissione", 200}},
+    {u"Veicolo", {u"Veicolo", 300}},
+    {u"Targa", {u"Targa", 200}},
+    {u"Cliente", {u"Cliente", 400}},
+    {u"Data inizio sosta", {u"Data inizio sosta", 200}},
+    {u"Ora inizio sosta", {u"Ora inizio sosta", 200}},
+    {u"Data fine sosta", {u"Data fine sosta", 200}},
+    {u"Ora fine sosta", {u"Ora fine sosta", 200}},
+    {u"Totale ore", {u"Totale ore", 200}},
+    {u"Tariffa oraria", {u"Tariffa oraria", 200}},
+    {u"Sconto", {u"Sconto", 200}},
+    {u"Totale dovuto", {u"Totale dovuto", 200}},
+    {u"Pagamento", {u"Pagamento", 350}},
 };
 static_assert(std::size(colonne) == ColonneEsportazioneRicevute);
 
