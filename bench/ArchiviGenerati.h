@@ -32,6 +32,17 @@ inline TRicevuta RicevutaGenerata(int i) {
     return r;
 }
 
+// Customer card i: every field half full, one card in three to recontact.
+inline TSchedaCliente ClienteGenerato(int i) {
+    TSchedaCliente s;
+    for (int c = 0; c < TSchedaCliente::NumeroCampi; ++c) {
+        const int larghezza = TSchedaCliente::campi[c].larghezza;
+        s.valori[c] = QString::fromUtf8("Città %1 ").arg(i).repeated(larghezza).left(larghezza / 2);
+    }
+    s[TSchedaCliente::Ricontatta] = TSchedaCliente::testoRicontatta(i % 3 == 0);
+    return s;
+}
+
 // Writes records 0 to quanti - 1 made by crea into a new file.
 template <typename Record>
 void ScriviArchivioGenerato(const QString& percorso, int quanti, Record (*crea)(int)) {
