@@ -2,6 +2,7 @@
 // cards, each beside a plain read of the same file, so the cost of decoding
 // shows against the cost of the disk.
 #include "common/Archivio.h"
+#include "common/CartellaProgramma.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,6 +61,8 @@ struct Archivi {
     QString ricevute = cartella.filePath(QStringLiteral("2026.ric"));
     QString clienti = cartella.filePath(QStringLiteral("Contatti.qdv"));
     Archivi() {
+        // The archives are opened only in the program folder.
+        CartellaProgramma::imposta(cartella.path());
         scriviArchivio(ricevute, numeroRicevute, &ricevuta);
         scriviArchivio(clienti, numeroClienti, &cliente);
     }
