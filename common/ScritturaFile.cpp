@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -60,20 +61,54 @@ QByteArray nomeAccanto(const QByteArray& cartella, const QByteArray& percorso,
            QByteArray::number(QRandomGenerator::global()->generate(), 16) + suffisso;
 }
 
-// Creates the temporary file; its descriptor and name.
-std::pair<AccessoFile::Descrittore, QByteArray> creaTemporaneo(const AccessoFile::Destinazione& d) {
+// A name in the folder that goes away with the object, unless it is kept.
+class NomeProvvisorio {
+public:
+    NomeProvvisorio() = default;
+    explicit NomeProvvisorio(QByteArray nome) : nome_(std::move(nome)) {}
+    ~NomeProvvisorio() {
+        if (!nome_.isEmpty()) {
+            ::unlink(nome_.constData());
+        }
+    }
+    NomeProvvisorio(NomeProvvisorio&& altro) noexcept : nome_(std::exchange(altro.nome_, {})) {}
+    NomeProvvisorio& operator=(NomeProvvisorio&&) = delete;
+
+    const char* nome() const { return nome_.constData(); }
+    bool vuoto() const { return nome_.isEmpty(); }
+    void tieni() { nome_.clear(); }
+
+private:
+    QByteArray nome_;
+};
+
+// Creates the temporary file beside the target; its descriptor and name.
+std::pair<AccessoFile::Descrittore, NomeProvvisorio>
+creaTemporaneo(const AccessoFile::Destinazione& d) {
     for (int tentativo = 0; tentativo < 16; ++tentativo) {
         QByteArray nome = nomeAccanto(d.cartella, d.percorso, ".nuovo");
         AccessoFile::Descrittore file(
             ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (file.valido()) {
-            return {std::move(file), nome};
+            return {std::move(file), NomeProvvisorio(nome)};
         }
         if (errno != EEXIST) {
             break;
         }
     }
     return {};
+}
+
+// A second name for the earlier file, so that it can come back when the
+// folder cannot be synced after the rename. Without hard links (some shared
+// folders) there is none.
+NomeProvvisorio riserva(const AccessoFile::Destinazione& d) {
+    if (!d.esiste) {
+        return {};
+    }
+    QByteArray nome = nomeAccanto(d.cartella, d.percorso, ".vecchio");
+    return ::link(d.percorso.constData(), nome.constData()) == 0 ? NomeProvvisorio(nome)
+                                                                 : NomeProvvisorio();
 }
 
 // Syncs a folder. A file system that cannot sync folders says so with
@@ -116,39 +151,22 @@ bool ScriviFileIntero(const QString& percorso,
         ::fchmod(file.fd(), info.st_mode & 07777);
     }
     scritto = scritto && chiamateSistema().sincronizzaDati(file.fd()) == 0;
-    scritto = file.chiudi() && scritto;
-    if (!scritto) {
-        ::unlink(temporaneo.constData());
+    if (!file.chiudi() || !scritto) {
         return false;
     }
 
-    // A second name for the earlier file, so that it can come back when the
-    // folder cannot be synced after the rename. Without hard links (some
-    // shared folders) there is none.
-    QByteArray riserva;
-    if (destinazione->esiste) {
-        riserva = nomeAccanto(destinazione->cartella, finale, ".vecchio");
-        if (::link(finale.constData(), riserva.constData()) != 0) {
-            riserva.clear();
-        }
-    }
-    if (chiamateSistema().rinomina(temporaneo.constData(), finale.constData()) != 0) {
-        ::unlink(temporaneo.constData());
-        if (!riserva.isEmpty()) {
-            ::unlink(riserva.constData());
-        }
+    NomeProvvisorio vecchio = riserva(*destinazione);
+    if (chiamateSistema().rinomina(temporaneo.nome(), finale.constData()) != 0) {
         return false;
     }
+    temporaneo.tieni();
     if (!sincronizzaCartella(destinazione->cartella)) {
-        if (!riserva.isEmpty()) {
-            ::rename(riserva.constData(), finale.constData());
+        if (!vecchio.vuoto() && ::rename(vecchio.nome(), finale.constData()) == 0) {
+            vecchio.tieni();
         } else if (!destinazione->esiste) {
             ::unlink(finale.constData());
         }
         return false;
-    }
-    if (!riserva.isEmpty()) {
-        ::unlink(riserva.constData());
     }
     return true;
 }

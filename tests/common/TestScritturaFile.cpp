@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace {
@@ -52,6 +53,8 @@ TEST_F(ScritturaFile, AFailureAnywhereKeepsTheEarlierFileAndLeavesNoTemporaryFil
     EXPECT_EQ(nomi(), QStringList{"x.ini"});
 }
 
+// A writer that fails, or misses a failure, or throws: the earlier file stays
+// and no temporary file is left.
 TEST_F(ScritturaFile, AWriteTheDiskRefusedFailsTheSaveEvenWhenTheWriterMissesIt) {
     scriviFile("Logo.bmp", "vecchio");
     const auto distratto = [](QIODevice& dispositivo) {
@@ -64,6 +67,12 @@ TEST_F(ScritturaFile, AWriteTheDiskRefusedFailsTheSaveEvenWhenTheWriterMissesIt)
         EXPECT_FALSE(ScriviFileIntero(file("Logo.bmp"), distratto));
     }
     EXPECT_FALSE(ScriviFileIntero(file("Logo.bmp"), [](QIODevice&) { return false; }));
+    EXPECT_THROW(ScriviFileIntero(file("Logo.bmp"),
+                                  [](QIODevice& dispositivo) -> bool {
+                                      dispositivo.write("mezzo");
+                                      throw std::runtime_error("writer failed");
+                                  }),
+                 std::runtime_error);
     EXPECT_EQ(leggiFile("Logo.bmp"), "vecchio");
     EXPECT_EQ(nomi(), QStringList{"Logo.bmp"});
 }
