@@ -3,6 +3,7 @@
 // shows against the cost of the disk.
 #include "bench/ArchiviGenerati.h"
 #include "common/Archivio.h"
+#include "common/CartellaProgramma.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -17,6 +18,8 @@ struct Archivi {
     QString ricevute = cartella.filePath(QStringLiteral("2026.ric"));
     QString clienti = cartella.filePath(QStringLiteral("Contatti.qdv"));
     Archivi() {
+        // The archives are opened only in the program folder.
+        CartellaProgramma::imposta(cartella.path());
         ScriviArchivioGenerato(ricevute, numeroRicevute, &RicevutaGenerata);
         ScriviArchivioGenerato(clienti, numeroClienti, &ClienteGenerato);
     }

@@ -19,6 +19,7 @@
 #include "shell/Splash.h"
 
 #include <QApplication>
+#include <csignal>
 #include <functional>
 #include <vector>
 
@@ -79,7 +80,12 @@ int CicloProgramma() {
     return esito;
 }
 
+void PreparaProcesso() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int EseguiProgramma(int argc, char** argv) {
+    PreparaProcesso();
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication applicazione(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

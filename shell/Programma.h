@@ -13,8 +13,14 @@ void DistruggiFinestre();
 // destroys the windows and returns the loop's exit code.
 int CicloProgramma();
 
-// Runs the program: software rendering, the application object, then
-// CicloProgramma.
+// What the process sets before anything else: a file that reaches the
+// file-size limit is a write error that the program reports (the archive's
+// access message, a settings file not saved), not the end of the process, so
+// the signal of that limit is ignored.
+void PreparaProcesso();
+
+// Runs the program: PreparaProcesso, software rendering, the application
+// object, then CicloProgramma.
 int EseguiProgramma(int argc, char** argv);
 
 // Tells the program to end: the message loop returns.

@@ -1,3 +1,4 @@
+#include "common/Archivio.h"
 #include "common/Guida.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -11,6 +12,11 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +81,31 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
         EXPECT_EQ(frmAvvio, nullptr);
         EXPECT_TRUE(finestreVisibili().isEmpty());
     }
+}
+
+// The program ignores the signal of the file-size limit, so an append that
+// reaches the limit is a failed operation, which the card reports, and the
+// archive is as it was; by default the signal would end the program.
+TEST_F(Avvio, AnAppendThatReachesTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+    const QByteArray prima(2 * TRicevuta::dimensione + 100, 'a');
+    scriviFile("2026.ric", prima);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        PreparaProcesso();
+        rlimit limite{};
+        ::getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = static_cast<rlim_t>(prima.size());
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        const bool fallito = !ArchivioRicevute(file("2026.ric")).aggiungi(TRicevuta{});
+        ::_exit(fallito ? 0 : 1);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    EXPECT_EQ(leggiFile("2026.ric"), prima);
 }
 
 } // namespace
