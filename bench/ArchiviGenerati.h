@@ -2,11 +2,23 @@
 // every reading of it is measured against.
 #pragma once
 
+#include "common/CartellaProgramma.h"
 #include "common/Record.h"
 
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+// A file in the benchmark's program folder: a temporary folder, removed at
+// the end, that becomes the program folder at the first call (the program
+// opens its files only there).
+inline QString FileBenchmark(const QString& nome) {
+    static QTemporaryDir cartella;
+    static const bool impostata = (CartellaProgramma::imposta(cartella.path()), true);
+    Q_UNUSED(impostata);
+    return cartella.filePath(nome);
+}
 
 // Receipt i of a year of 2026: a day in every month, a hundred plates, a
 // customer of its own.

@@ -3,9 +3,7 @@
 // shows against the cost of the disk.
 #include "bench/ArchiviGenerati.h"
 #include "common/Archivio.h"
-#include "common/CartellaProgramma.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,12 +12,9 @@ constexpr int numeroRicevute = 100000;
 constexpr int numeroClienti = 50000;
 
 struct Archivi {
-    QTemporaryDir cartella;
-    QString ricevute = cartella.filePath(QStringLiteral("2026.ric"));
-    QString clienti = cartella.filePath(QStringLiteral("Contatti.qdv"));
+    QString ricevute = FileBenchmark(QStringLiteral("2026.ric"));
+    QString clienti = FileBenchmark(QStringLiteral("Contatti.qdv"));
     Archivi() {
-        // The archives are opened only in the program folder.
-        CartellaProgramma::imposta(cartella.path());
         ScriviArchivioGenerato(ricevute, numeroRicevute, &RicevutaGenerata);
         ScriviArchivioGenerato(clienti, numeroClienti, &ClienteGenerato);
     }

@@ -6,7 +6,6 @@
 #include "common/Archivio.h"
 #include "receipts/EsportazioneRicevute.h"
 
-#include <QTemporaryDir>
 #include <unistd.h>
 
 namespace {
@@ -14,10 +13,9 @@ namespace {
 constexpr int numeroRicevute = 100000;
 
 struct Cartella {
-    QTemporaryDir cartella;
-    QString archivio = cartella.filePath(QStringLiteral("2026.ric"));
-    QString esportazione = cartella.filePath(QStringLiteral("Ricevute_e_Tagliandi.xls"));
-    QString semplice = cartella.filePath(QStringLiteral("semplice.bin"));
+    QString archivio = FileBenchmark(QStringLiteral("2026.ric"));
+    QString esportazione = FileBenchmark(QStringLiteral("Ricevute_e_Tagliandi.xls"));
+    QString semplice = FileBenchmark(QStringLiteral("semplice.bin"));
     qint64 dimensioneEsportazione = 0;
     Cartella() {
         ScriviArchivioGenerato(archivio, numeroRicevute, &RicevutaGenerata);

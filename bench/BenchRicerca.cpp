@@ -2,13 +2,13 @@
 // blank (every receipt listed) and with one criterion, the lines built and
 // set into the list control, beside a plain read of the same file. The
 // counter "x_lettura" is each run's time over the plain read's.
+#include "bench/ArchiviGenerati.h"
 #include "common/ListaRisultati.h"
 #include "receipts/RicercaRicevute.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -70,15 +70,10 @@ TRicevuta ricevuta(std::mt19937& caso, int i) {
     return r;
 }
 
-QTemporaryDir& cartella() {
-    static QTemporaryDir istanza;
-    return istanza;
-}
-
 // The archive, written once.
 const QString& archivio() {
     static const QString percorso = [] {
-        const QString p = cartella().filePath(QStringLiteral("2026.ric"));
+        const QString p = FileBenchmark(QStringLiteral("2026.ric"));
         QFile file(p);
         if (!file.open(QIODevice::WriteOnly)) {
             qFatal("cannot write %s", qPrintable(p));
