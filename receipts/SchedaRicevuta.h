@@ -8,7 +8,8 @@
 #include <QString>
 #include <optional>
 
-// The first of the six checks a card fails before it can be saved.
+// The first of the six checks a card fails before it can be saved, then
+// whether every field fits its width in the record.
 std::optional<Avviso> ControllaScheda(const TRicevuta& scheda);
 
 // The record number a card shows: 0 for a new card (an empty number).

@@ -356,6 +356,32 @@ TEST_F(Scheda, ACardLoadedWithADateThatDoesNotExistCannotBeSaved) {
     EXPECT_EQ(leggiFile("2026.ric"), prima);
 }
 
+TEST_F(Scheda, AnAmountTooLongForItsFieldIsNeverStored) {
+    archivia({ricevutaDiProva("PRIMA")});
+    const QByteArray prima = leggiFile("2026.ric");
+    apriScheda();
+    clic("cmdUltimo");
+    campo("txtTariffa")->clear();
+    digita("txtTariffa", "999999999999999");
+    campo("txtTotOre")->clear();
+    digita("txtTotOre", "999999999,99");
+
+    clic("cmdSalva");
+
+    EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
+    EXPECT_EQ(ui.ultimo().testo,
+              "Attenzione: il valore del campo \"Totale dovuto\" è troppo lungo per l'archivio, "
+              "che ne conserva al massimo 15 caratteri.\n\r\n\rLa scheda non è stata salvata: "
+              "correggere i valori e salvarla di nuovo.");
+    EXPECT_TRUE(haIlFuoco(etichetta("txtTotale")));
+    // The card keeps what it shows; the stored record is as it was.
+    EXPECT_EQ(testo("txtTotale"), "9,99999999989999E23");
+    EXPECT_EQ(testo("txtTariffa"), "999999999999999");
+    EXPECT_EQ(testo("txtTotOre"), "999999999,99");
+    EXPECT_EQ(testo("lblPosizione"), "1");
+    EXPECT_EQ(leggiFile("2026.ric"), prima);
+}
+
 TEST_F(Scheda, ANewCardIsAppendedThenOverwritten) {
     archivia({ricevutaDiProva("PRIMA")});
     apriScheda();
