@@ -194,6 +194,7 @@ void TfrmRicevute::cmdNuovoClick() {
 
 void TfrmRicevute::cmdSalvaClick() {
     btnTotaleClick();
+    ui->cmdSalva->setFocus();
     const TRicevuta scheda = Scheda();
     if (const auto avviso = ControllaScheda(scheda)) {
         mostraAvviso(*avviso);
@@ -282,6 +283,9 @@ void TfrmRicevute::btnTotaleClick() {
          {TRicevuta::TotOre, TRicevuta::Tariffa, TRicevuta::Sconto, TRicevuta::Totale}) {
         imposta(campo, scheda[campo]);
     }
+    // Off the hidden button: the next Tab goes on from "Calcola >>" (save and
+    // print then move it to their own button).
+    ui->btnTotale->setFocus();
 }
 
 void TfrmRicevute::cmdGuidaClick() {
@@ -304,8 +308,9 @@ DatiScheda TfrmRicevute::DatiStampa() const {
             r[TRicevuta::Totale],     r[TRicevuta::Pagamento]};
 }
 
-template <typename FinestraStampa> void TfrmRicevute::stampa() {
+template <typename FinestraStampa> void TfrmRicevute::stampa(QWidget* comando) {
     btnTotaleClick();
+    comando->setFocus();
     auto* finestra = new FinestraStampa(this);
     finestra->impostaScheda(DatiStampa());
     finestra->exec();
@@ -313,11 +318,11 @@ template <typename FinestraStampa> void TfrmRicevute::stampa() {
 }
 
 void TfrmRicevute::cmdStampaTagClick() {
-    stampa<TfrmStampaTagliando>();
+    stampa<TfrmStampaTagliando>(ui->cmdStampaTag);
 }
 
 void TfrmRicevute::cmdStampaRicClick() {
-    stampa<TfrmStampaRic>();
+    stampa<TfrmStampaRic>(ui->cmdStampaRic);
 }
 
 void TfrmRicevute::btnFocusClick() {
