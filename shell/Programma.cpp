@@ -19,6 +19,8 @@
 #include "shell/Splash.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <functional>
 #include <vector>
 
@@ -79,10 +81,25 @@ int CicloProgramma() {
     return esito;
 }
 
+bool CaricaTraduzioneQt() {
+    static QTranslator traduzione;
+    if (!traduzione.isEmpty()) {
+        return true;
+    }
+    if (!traduzione.load(QStringLiteral("qtbase_it"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    return QCoreApplication::installTranslator(&traduzione);
+}
+
 int EseguiProgramma(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication applicazione(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Without the translation installed Qt's own texts stay in English; the
+    // program works all the same.
+    CaricaTraduzioneQt();
     return CicloProgramma();
 }
 

@@ -13,8 +13,13 @@ void DistruggiFinestre();
 // destroys the windows and returns the loop's exit code.
 int CicloProgramma();
 
-// Runs the program: software rendering, the application object, then
-// CicloProgramma.
+// Loads Qt's Italian translation (qtbase_it), so that the buttons, dialogs
+// and menus that Qt itself draws speak Italian. False when it is not
+// installed.
+bool CaricaTraduzioneQt();
+
+// Runs the program: software rendering, the application object, Qt's
+// Italian translation, then CicloProgramma.
 int EseguiProgramma(int argc, char** argv);
 
 // Tells the program to end: the message loop returns.

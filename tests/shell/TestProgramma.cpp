@@ -1,4 +1,5 @@
 #include "common/Guida.h"
+#include "common/InterazioneQt.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
@@ -7,10 +8,14 @@
 #include "shell/Splash.h"
 #include "tests/shell/Finestre.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -75,6 +80,34 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
         EXPECT_EQ(frmAvvio, nullptr);
         EXPECT_TRUE(finestreVisibili().isEmpty());
     }
+}
+
+TEST(Traduzione, QtsOwnButtonsAndMenusAreItalian) {
+    ASSERT_TRUE(CaricaTraduzioneQt()) << "qtbase_it from qt6-translations-l10n is not installed";
+
+    // A warning box of the program, with OK and Cancel.
+    QStringList pulsanti;
+    QTimer::singleShot(0, [&pulsanti] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (const QAbstractButton* pulsante : box->buttons()) {
+            pulsanti << pulsante->text().remove(u'&');
+        }
+        box->close();
+    });
+    InterazioneQt().avviso(nullptr, QStringLiteral("Attenzione: prova."));
+    EXPECT_TRUE(pulsanti.contains("Annulla")) << pulsanti.join(", ").toStdString();
+    EXPECT_FALSE(pulsanti.contains("Cancel"));
+
+    // The edit menu of an edit.
+    QLineEdit campo;
+    const std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+    QStringList voci;
+    for (const QAction* voce : menu->actions()) {
+        voci << voce->text().remove(u'&').section(u'\t', 0, 0);
+    }
+    EXPECT_TRUE(voci.contains("Incolla")) << voci.join(", ").toStdString();
+    EXPECT_FALSE(voci.contains("Paste"));
 }
 
 } // namespace
