@@ -16,12 +16,15 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
+#include "shell/SessioneGrafica.h"
 #include "shell/Splash.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -93,9 +96,24 @@ bool CaricaTraduzioneQt() {
     return QCoreApplication::installTranslator(&traduzione);
 }
 
+namespace {
+
+// The application object, created under the guard of a start without a
+// graphical session.
+std::unique_ptr<QApplication> CreaApplicazione(int& argc, char** argv) {
+    const GuardiaAvvioGrafico guardia;
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
 int EseguiProgramma(int argc, char** argv) {
+    if (!SessioneGraficaIndicata()) {
+        std::fputs(SenzaSessioneGrafica, stderr);
+        return EsitoSenzaSessioneGrafica;
+    }
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-    QApplication applicazione(argc, argv);
+    const auto applicazione = CreaApplicazione(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // Without the translation installed Qt's own texts stay in English; the
     // program works all the same.

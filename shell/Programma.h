@@ -18,8 +18,8 @@ int CicloProgramma();
 // installed.
 bool CaricaTraduzioneQt();
 
-// Runs the program: software rendering, the application object, Qt's
-// Italian translation, then CicloProgramma.
+// Runs the program: the check for a graphical session, software rendering,
+// the application object, Qt's Italian translation, then CicloProgramma.
 int EseguiProgramma(int argc, char** argv);
 
 // Tells the program to end: the message loop returns.

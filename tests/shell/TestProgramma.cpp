@@ -5,6 +5,7 @@
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Programma.h"
+#include "shell/SessioneGrafica.h"
 #include "shell/Splash.h"
 #include "tests/shell/Finestre.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -79,6 +81,37 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
         EXPECT_EQ(frmPassword, nullptr);
         EXPECT_EQ(frmAvvio, nullptr);
         EXPECT_TRUE(finestreVisibili().isEmpty());
+    }
+}
+
+TEST(SessioneGrafica, WithoutADisplayTheProgramSaysSoInOneLineAndEnds) {
+    struct Caso {
+        const char* nome;
+        const char* display; // nullptr: none at all
+    };
+    const Caso casi[] = {
+        {"no display", nullptr},
+        {"a display that does not answer", ":9731"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* nome : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            ambiente.remove(nome);
+        }
+        if (c.display != nullptr) {
+            ambiente.insert("DISPLAY", c.display);
+        }
+        QProcess programma;
+        programma.setProcessEnvironment(ambiente);
+        programma.start(QStringLiteral(QUADRIVELLO_CARTELLA_BUILD "/quadrivello"), {});
+        ASSERT_TRUE(programma.waitForFinished(30000));
+
+        EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(programma.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(programma.readAllStandardError()),
+                  QString::fromUtf8(SenzaSessioneGrafica));
+        EXPECT_TRUE(programma.readAllStandardOutput().isEmpty());
     }
 }
 
