@@ -18,9 +18,11 @@ FinestraControllo::FinestraControllo(QWidget* parent)
 void FinestraControllo::collega(QLineEdit* campo, QPushButton* controlla, QPushButton* chiudi) {
     campo_ = campo;
     controlla_ = controlla;
+    senzaPulsantiNellaBarra(this);
     if (layout() != nullptr) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
+    centraSulloSchermo(this);
     connect(controlla, &QPushButton::clicked, this, &FinestraControllo::btnControllaClick);
     connect(chiudi, &QPushButton::clicked, this, &FinestraControllo::btnChiudiClick);
 }
@@ -74,7 +76,6 @@ void FinestraControllo::mostra(const EsitoControllo& esito) {
 void FinestraControllo::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (!evento->spontaneous()) {
-        centraSulloSchermo(this);
         FormShow();
     }
 }

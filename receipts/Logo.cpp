@@ -16,6 +16,7 @@ TfrmLogo::TfrmLogo(QWidget* proprietario)
     : QDialog(proprietario), ui(std::make_unique<Ui::TfrmLogo>()) {
     ui->setupUi(this);
     bordoFissoSenzaPulsanti(this);
+    centraSulProprietario(this);
     ui->imgTemp->hide();
     ui->imgBianco->hide();
     ui->imgTemp->setPixmap(QPixmap::fromImage(LogoPredefinito()));

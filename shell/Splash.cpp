@@ -7,10 +7,10 @@
 
 TfrmSplash* frmSplash = nullptr;
 
-// Centred on its owner, as a dialog is by default.
 TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmSplash>()) {
     ui->setupUi(this);
     bordoFissoSenzaPulsanti(this);
+    centraSulProprietario(this);
     ui->lnkWeb->setText(Produttore::testoSitoWeb);
     ui->lnkWeb->lega(ui->imgWeb);
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmSplash::lnkWebClick);
