@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the program and the tests need.
-# The one list of packages of the project: add new ones here.
+# The one list of packages of the project: add new ones here. A tool that
+# needs more (the screenshots) names them as arguments.
+#   bash scripts/dipendenze.sh [more packages...]
 set -euo pipefail
 
 PACCHETTI=(
@@ -10,6 +12,7 @@ PACCHETTI=(
     qt6-translations-l10n xdg-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils
+    "$@"
 )
 
 mancanti=()
