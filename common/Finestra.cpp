@@ -57,14 +57,25 @@ void centraIn(QWidget* finestra, const QRect& riferimento) {
     finestra->move(alto);
 }
 
-// Centres the window when it is shown, on an estimate of its frame, and
-// once more when the window manager has framed it and the real frame is
-// known.
+// Centres the window when it is shown, on an estimate of its frame; once
+// more when the window manager has framed it and the real frame is known
+// (no event tells that moment: the frame is looked at for a short while
+// after the showing); and whenever its size changes.
 class Centratura : public QObject {
 public:
     Centratura(QWidget* finestra, std::function<QRect()> riferimento)
         : QObject(finestra), finestra_(finestra), riferimento_(std::move(riferimento)) {
         finestra->installEventFilter(this);
+        attesa_.setInterval(20);
+        connect(&attesa_, &QTimer::timeout, this, [this] {
+            const QWindow* propria = finestra_->windowHandle();
+            if (!finestra_->isVisible() || ++tentativi_ > 50) {
+                attesa_.stop();
+            } else if (propria != nullptr && !propria->frameMargins().isNull()) {
+                attesa_.stop();
+                centra();
+            }
+        });
     }
 
     void centra() { centraIn(finestra_, riferimento_()); }
@@ -73,21 +84,14 @@ public:
         if (oggetto != finestra_) {
             return false;
         }
-        switch (evento->type()) {
-        case QEvent::Show:
-            incorniciata_ = false;
+        if (evento->type() == QEvent::Show) {
             centra();
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (!incorniciata_ && finestra_->isVisible() && finestra_->windowHandle() &&
-                !finestra_->windowHandle()->frameMargins().isNull()) {
-                incorniciata_ = true;
-                centra();
-            }
-            break;
-        default:
-            break;
+            tentativi_ = 0;
+            attesa_.start();
+        } else if (evento->type() == QEvent::Resize && finestra_->isVisible()) {
+            // A layout that settles its size after the showing (a wrapped
+            // label) keeps the window in the middle.
+            centra();
         }
         return false;
     }
@@ -95,7 +99,8 @@ public:
 private:
     QWidget* finestra_;
     std::function<QRect()> riferimento_;
-    bool incorniciata_ = false;
+    QTimer attesa_;
+    int tentativi_ = 0;
 };
 
 // The helper object of that kind that the window already holds.
