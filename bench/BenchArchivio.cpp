@@ -1,9 +1,9 @@
 // Reading and decoding whole archives: 100,000 receipts and 50,000 customer
 // cards, each beside a plain read of the same file, so the cost of decoding
 // shows against the cost of the disk.
+#include "bench/ArchiviGenerati.h"
 #include "common/Archivio.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -11,28 +11,6 @@ namespace {
 
 constexpr int numeroRicevute = 100000;
 constexpr int numeroClienti = 50000;
-
-TRicevuta ricevuta(int i) {
-    TRicevuta r;
-    r[TRicevuta::Data] = QStringLiteral("%1/%2/2026")
-                             .arg(i % 28 + 1, 2, 10, QChar(u'0'))
-                             .arg(i % 12 + 1, 2, 10, QChar(u'0'));
-    r[TRicevuta::Veicolo] = QStringLiteral("Fiat Panda 1.2 grigio metallizzato");
-    r[TRicevuta::Targa] = QStringLiteral("AB%1CD").arg(i % 1000, 3, 10, QChar(u'0'));
-    r[TRicevuta::Cliente] = QStringLiteral("Cliente numero %1 (Tel. 0471 %2)").arg(i).arg(i * 7);
-    r[TRicevuta::DataInizio] = r[TRicevuta::Data];
-    r[TRicevuta::DaOre] = QStringLiteral("08");
-    r[TRicevuta::DaMin] = QStringLiteral("30");
-    r[TRicevuta::DataFine] = r[TRicevuta::Data];
-    r[TRicevuta::AOre] = QStringLiteral("17");
-    r[TRicevuta::AMin] = QStringLiteral("45");
-    r[TRicevuta::TotOre] = QStringLiteral("9,25");
-    r[TRicevuta::Tariffa] = QStringLiteral("1,50");
-    r[TRicevuta::Sconto] = QStringLiteral("0,00");
-    r[TRicevuta::Totale] = QStringLiteral("13,88");
-    r[TRicevuta::Pagamento] = QString::fromUtf8("Contanti, pagato all'uscita; è tutto in ordine");
-    return r;
-}
 
 TSchedaCliente cliente(int i) {
     TSchedaCliente s;
@@ -44,24 +22,13 @@ TSchedaCliente cliente(int i) {
     return s;
 }
 
-template <typename Record>
-void scriviArchivio(const QString& percorso, int quanti, Record (*crea)(int)) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qFatal("cannot write %s", qPrintable(percorso));
-    }
-    for (int i = 0; i < quanti; ++i) {
-        file.write(Codifica(crea(i)));
-    }
-}
-
 struct Archivi {
     QTemporaryDir cartella;
     QString ricevute = cartella.filePath(QStringLiteral("2026.ric"));
     QString clienti = cartella.filePath(QStringLiteral("Contatti.qdv"));
     Archivi() {
-        scriviArchivio(ricevute, numeroRicevute, &ricevuta);
-        scriviArchivio(clienti, numeroClienti, &cliente);
+        ScriviArchivioGenerato(ricevute, numeroRicevute, &RicevutaGenerata);
+        ScriviArchivioGenerato(clienti, numeroClienti, &cliente);
     }
 };
 
@@ -86,25 +53,6 @@ void DecodificaArchivio(benchmark::State& stato, const QString& percorso) {
     }
     stato.SetItemsProcessed(stato.iterations() * *archivio.conta());
     stato.SetBytesProcessed(stato.iterations() * *archivio.conta() * Record::dimensione);
-}
-
-void LetturaSemplice(benchmark::State& stato, const QString& percorso, int dimensione) {
-    QByteArray blocco(2048 * dimensione, Qt::Uninitialized);
-    for (auto _ : stato) {
-        QFile file(percorso);
-        if (!file.open(QIODevice::ReadOnly)) {
-            stato.SkipWithError("the archive could not be read");
-        }
-        qint64 totale = 0;
-        while (const qint64 letti = file.read(blocco.data(), blocco.size())) {
-            if (letti < 0) {
-                break;
-            }
-            totale += letti;
-        }
-        benchmark::DoNotOptimize(totale);
-    }
-    stato.SetBytesProcessed(stato.iterations() * QFile(percorso).size());
 }
 
 void BM_ScorriRicevute(benchmark::State& stato) {

@@ -46,7 +46,10 @@ struct Lettore {
 } // namespace
 
 std::optional<QDate> LeggiData(const QString& testo) {
-    const QChar s = Formati::separatoreData();
+    return LeggiData(testo, Formati::separatoreData());
+}
+
+std::optional<QDate> LeggiData(const QString& testo, QChar s) {
     Lettore l{testo};
     int giorno = 0;
     int mese = 0;

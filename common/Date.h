@@ -11,5 +11,9 @@
 // that starts 50 years before the current year.
 std::optional<QDate> LeggiData(const QString& testo);
 
+// The same with a given separator in place of the process-wide one, for
+// dates that are built with a fixed separator.
+std::optional<QDate> LeggiData(const QString& testo, QChar separatore);
+
 // True when the text reads as a date.
 bool DataValida(const QString& testo);

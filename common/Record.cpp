@@ -56,17 +56,25 @@ std::optional<std::size_t> CampoTroppoLungo(std::span<const DefinizioneCampo> ca
 
 } // namespace CodecRecord
 
-QString TSchedaCliente::testoRicontatta(bool ricontatta) {
-    return ricontatta ? QStringLiteral("S\u00ec") : QStringLiteral("No");
+QString TestoSiNo(bool si) {
+    return si ? QStringLiteral("S\u00ec") : QStringLiteral("No");
 }
 
-std::optional<bool> TSchedaCliente::ricontatta() const {
-    const QString valore = Taglia(valori[Ricontatta]);
-    if (valore == testoRicontatta(true)) {
+std::optional<bool> LeggiSiNo(const QString& testo) {
+    const QString valore = Taglia(testo);
+    if (valore == TestoSiNo(true)) {
         return true;
     }
-    if (valore == testoRicontatta(false)) {
+    if (valore == TestoSiNo(false)) {
         return false;
     }
     return std::nullopt;
+}
+
+QString TSchedaCliente::testoRicontatta(bool ricontatta) {
+    return TestoSiNo(ricontatta);
+}
+
+std::optional<bool> TSchedaCliente::ricontatta() const {
+    return LeggiSiNo(valori[Ricontatta]);
 }

@@ -68,6 +68,12 @@ struct TRicevuta {
 static_assert(TRicevuta::dimensione == 745);
 static_assert(TRicevuta::campi[TRicevuta::Pagamento].offset == 494);
 
+// A yes/no field as stored: "Sì" or "No".
+QString TestoSiNo(bool si);
+// The stored flag, trimmed: true for "Sì", false for "No", nothing for any
+// other text (compared exactly, letter case included).
+std::optional<bool> LeggiSiNo(const QString& testo);
+
 // A customer card of the customer archive.
 struct TSchedaCliente {
     enum Campo : int {

@@ -1,71 +1,75 @@
 #include "common/RigheElenco.h"
 
+#include "common/Testo.h"
+
+#include <algorithm>
+
 namespace {
 
-QStringView tagliato(QStringView testo) {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && testo[inizio].unicode() <= 32) {
-        ++inizio;
-    }
-    while (fine > inizio && testo[fine - 1].unicode() <= 32) {
-        --fine;
-    }
-    return testo.sliced(inizio, fine - inizio);
+// The pieces are written straight into a line already as long as they
+// need: one allocation for the whole line, no temporary texts.
+QChar* scrivi(QChar* p, QStringView testo) {
+    return std::copy(testo.begin(), testo.end(), p);
+}
+
+// A column: the text trimmed, then cut to the width or filled with blanks.
+QChar* scriviColonna(QChar* p, QStringView testo, qsizetype larghezza) {
+    const QStringView t = TagliaVista(testo);
+    const qsizetype n = std::min(t.size(), larghezza);
+    p = std::copy_n(t.begin(), n, p);
+    return std::fill_n(p, larghezza - n, QChar(u' '));
+}
+
+// As much of the text as fits before the end.
+QChar* scriviFinoA(QChar* p, const QChar* fine, QStringView testo) {
+    return std::copy_n(testo.begin(), std::min<qsizetype>(testo.size(), fine - p), p);
 }
 
 // "hh:mm" of two fields, as one column of 5.
-void accodaOra(QString& riga, const QString& ore, const QString& minuti) {
-    const QStringView o = tagliato(ore);
-    const QStringView m = tagliato(minuti);
-    const qsizetype inizio = riga.size();
-    riga.append(o);
-    riga.append(u':');
-    riga.append(m);
-    const qsizetype scritti = riga.size() - inizio;
-    if (scritti > 5) {
-        riga.truncate(inizio + 5);
-    } else {
-        riga.append(QString(5 - scritti, u' '));
-    }
+QChar* scriviOra(QChar* p, const QString& ore, const QString& minuti) {
+    QChar* const fine = p + 5;
+    p = scriviFinoA(p, fine, TagliaVista(ore));
+    p = scriviFinoA(p, fine, u":");
+    p = scriviFinoA(p, fine, TagliaVista(minuti));
+    std::fill(p, fine, QChar(u' '));
+    return fine;
 }
 
 } // namespace
 
 void AccodaColonna(QString& riga, QStringView testo, qsizetype larghezza) {
-    const QStringView t = tagliato(testo);
-    if (t.size() >= larghezza) {
-        riga.append(t.first(larghezza));
-        return;
-    }
-    riga.append(t);
-    riga.append(QString(larghezza - t.size(), u' '));
+    const qsizetype inizio = riga.size();
+    riga.resize(inizio + larghezza);
+    scriviColonna(riga.data() + inizio, testo, larghezza);
 }
 
 void AccodaTagliato(QString& riga, QStringView testo) {
-    riga.append(tagliato(testo));
+    riga.append(TagliaVista(testo));
 }
 
 void AccodaRigaRicevuta(QString& riga, const TRicevuta& r) {
-    riga.append(u"Data: ");
-    AccodaColonna(riga, r[TRicevuta::Data], 10);
-    riga.append(u"  ");
-    AccodaColonna(riga, r[TRicevuta::Cliente], 45);
-    riga.append(u"  Auto: ");
-    AccodaColonna(riga, r[TRicevuta::Veicolo], 25);
-    riga.append(u"  Targa: ");
-    AccodaColonna(riga, r[TRicevuta::Targa], 10);
-    riga.append(u"  Da: ");
-    accodaOra(riga, r[TRicevuta::DaOre], r[TRicevuta::DaMin]);
-    riga.append(u"  A: ");
-    accodaOra(riga, r[TRicevuta::AOre], r[TRicevuta::AMin]);
-    riga.append(u"  Tot. € ");
-    AccodaTagliato(riga, r[TRicevuta::Totale]);
+    const QStringView totale = TagliaVista(r[TRicevuta::Totale]);
+    const qsizetype inizio = riga.size();
+    riga.resize(inizio + InizioImportoRigaRicevuta + totale.size());
+    QChar* p = riga.data() + inizio;
+    p = scrivi(p, u"Data: ");
+    p = scriviColonna(p, r[TRicevuta::Data], 10);
+    p = scrivi(p, u"  ");
+    p = scriviColonna(p, r[TRicevuta::Cliente], 45);
+    p = scrivi(p, u"  Auto: ");
+    p = scriviColonna(p, r[TRicevuta::Veicolo], 25);
+    p = scrivi(p, u"  Targa: ");
+    p = scriviColonna(p, r[TRicevuta::Targa], 10);
+    p = scrivi(p, u"  Da: ");
+    p = scriviOra(p, r[TRicevuta::DaOre], r[TRicevuta::DaMin]);
+    p = scrivi(p, u"  A: ");
+    p = scriviOra(p, r[TRicevuta::AOre], r[TRicevuta::AMin]);
+    p = scrivi(p, u"  Tot. € ");
+    scrivi(p, totale);
 }
 
 QString RigaRicevuta(const TRicevuta& ricevuta) {
     QString riga;
-    riga.reserve(InizioImportoRigaRicevuta + 16);
     AccodaRigaRicevuta(riga, ricevuta);
     return riga;
 }

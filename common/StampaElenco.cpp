@@ -1,5 +1,7 @@
 #include "common/StampaElenco.h"
 
+#include "common/Interazione.h"
+#include "common/ListaRisultati.h"
 #include "common/Report.h"
 
 namespace {
@@ -27,4 +29,19 @@ void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& r
         report.prepara();
         report.stampa(finestra);
     });
+}
+
+void StampaLista(const ListaRisultati& lista, const QString& titolo,
+                 const QStringList& righeAggiunte, PrimaDellaStampa prima) {
+    QWidget* finestra = lista.window();
+    if (prima == PrimaDellaStampa::RifiutaVuotoEChiedi) {
+        if (lista.conta() == 0) {
+            interazione().avviso(finestra, AvvisoRiepilogoVuoto);
+            return;
+        }
+        if (!interazione().domanda(finestra, DomandaStampaRiepilogo)) {
+            return;
+        }
+    }
+    StampaElenco(finestra, titolo, lista.righe(), righeAggiunte);
 }

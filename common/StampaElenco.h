@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class ListaRisultati;
 class Report;
 class QWidget;
 
@@ -20,3 +21,22 @@ void CompilaElenco(Report& report, const QString& titolo, const QStringList& rig
 // report layer goes to the general error report; the window stays open.
 void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& righe,
                   const QStringList& righeAggiunte);
+
+// What a list window does before it prints.
+enum class PrimaDellaStampa {
+    Niente,
+    // Refuses an empty list with a warning, then asks whether to print.
+    RifiutaVuotoEChiedi,
+};
+
+inline const QString AvvisoRiepilogoVuoto =
+    QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce.");
+inline const QString DomandaStampaRiepilogo =
+    QStringLiteral("Si vuole stampare il presente riepilogo?");
+
+// The print command of a list window: the list report with the window's
+// title, the control's lines in the order shown and the window's extra
+// lines after them.
+void StampaLista(const ListaRisultati& lista, const QString& titolo,
+                 const QStringList& righeAggiunte = {},
+                 PrimaDellaStampa prima = PrimaDellaStampa::Niente);

@@ -1,5 +1,7 @@
 #include "common/Testo.h"
 
+#include <algorithm>
+
 QString Sinistra(const QString& testo, std::uint16_t n) {
     return testo.left(n);
 }
@@ -27,6 +29,14 @@ bool SoloCifre(const QString& testo) {
 }
 
 QString Taglia(const QString& testo) {
+    const QStringView tagliato = TagliaVista(testo);
+    if (tagliato.size() == testo.size()) {
+        return testo; // shares the text's buffer
+    }
+    return tagliato.toString();
+}
+
+QStringView TagliaVista(QStringView testo) {
     qsizetype inizio = 0;
     qsizetype fine = testo.size();
     while (inizio < fine && testo[inizio].unicode() <= 32) {
@@ -35,7 +45,7 @@ QString Taglia(const QString& testo) {
     while (fine > inizio && testo[fine - 1].unicode() <= 32) {
         --fine;
     }
-    return testo.mid(inizio, fine - inizio);
+    return testo.sliced(inizio, fine - inizio);
 }
 
 QString MaiuscoloAscii(const QString& testo) {
@@ -56,4 +66,54 @@ QString MinuscoloAscii(const QString& testo) {
         }
     }
     return risultato;
+}
+
+namespace {
+
+char16_t minuscola(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? u + 32 : u;
+}
+
+char16_t maiuscola(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= u'a' && u <= u'z' ? u - 32 : u;
+}
+
+} // namespace
+
+bool ContieneChiave(QStringView testo, QStringView chiave) {
+    const qsizetype k = chiave.size();
+    if (k == 0) {
+        return false;
+    }
+    const char16_t prima = chiave[0].unicode();
+    for (qsizetype i = 0; i + k <= testo.size(); ++i) {
+        if (minuscola(testo[i]) != prima) {
+            continue;
+        }
+        qsizetype j = 1;
+        while (j < k && minuscola(testo[i + j]) == chiave[j].unicode()) {
+            ++j;
+        }
+        if (j == k) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int ConfrontaSenzaMaiuscole(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int differenza = int(maiuscola(a[i])) - int(maiuscola(b[i]));
+        if (differenza != 0) {
+            return differenza;
+        }
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+QString TagliaMaiuscolo(const QString& testo) {
+    return MaiuscoloAscii(Taglia(testo));
 }

@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 void FinestraStampa::collega(QPushButton* btnStampa, QPushButton* btnAnnulla,
                              QLineEdit* txtDenominazioneDitta) {
@@ -16,13 +15,6 @@ void FinestraStampa::collega(QPushButton* btnStampa, QPushButton* btnAnnulla,
     ditta_->hide();
     connect(btnStampa, &QPushButton::clicked, this, &FinestraStampa::btnStampaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &FinestraStampa::btnAnnullaClick);
-}
-
-void FinestraStampa::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous()) {
-        FormShow();
-    }
 }
 
 bool FinestraStampa::leggiDitta() {

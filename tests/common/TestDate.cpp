@@ -50,4 +50,10 @@ TEST_F(Date, UsesTheSystemDateSeparator) {
     EXPECT_FALSE(DataValida("05/03/2026"));
 }
 
+TEST_F(Date, AGivenSeparatorHoldsWhateverTheSystemUses) {
+    Formati::impostaSeparatoreData(u'.');
+    EXPECT_EQ(LeggiData("05/03/2026", u'/'), QDate(2026, 3, 5));
+    EXPECT_FALSE(LeggiData("05.03.2026", u'/'));
+}
+
 } // namespace

@@ -57,4 +57,49 @@ TEST(Testo, LetterCaseChangesOnlyAsciiLetters) {
     EXPECT_EQ(MinuscoloAscii(testo), QString::fromUtf8("az è É ß 9-x"));
 }
 
+TEST(Testo, AKeyIsFoundWithoutRegardToTheCaseOfAsciiLettersOnly) {
+    const struct {
+        QString testo;
+        QString chiave;
+        bool atteso;
+    } casi[] = {
+        {"Rossi Mario", "ross", true},
+        {"DE ROSSI", "ross", true},
+        {"DE ROSSI", "ROSS", true},
+        {"Rossi Mario", "ross ", false},
+        {"Ross Anna", "ross ", true},
+        {"abc", "", false},
+        {"ab", "abc", false},
+        {"xxab", "ab", true},
+        {"aab", "ab", true},
+        {QString::fromUtf8("è"), QString::fromUtf8("È"), false},
+        {QString::fromUtf8("PERÈ"), QString::fromUtf8("perÈ"), true},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(ContieneChiave(c.testo, MinuscoloAscii(c.chiave)), c.atteso)
+            << c.testo.toStdString() << " / " << c.chiave.toStdString();
+    }
+}
+
+TEST(Testo, TextsAreOrderedByCodeWithLettersAsCapitals) {
+    const struct {
+        QString a;
+        QString b;
+        int segno;
+    } casi[] = {
+        {"abete", "DE ROSSI", -1}, // by code alone 'a' would follow 'D'
+        {"Rossi", "ROSSI", 0},
+        {"ross", "rossi", -1},
+        {"a", "_", -1}, // letters count as capitals, which stand before '_'
+        {"Z", "a", 1},
+        {"", "", 0},
+    };
+    for (const auto& c : casi) {
+        const int r = ConfrontaSenzaMaiuscole(c.a, c.b);
+        EXPECT_EQ((r > 0) - (r < 0), c.segno) << c.a.toStdString() << " / " << c.b.toStdString();
+        const int inverso = ConfrontaSenzaMaiuscole(c.b, c.a);
+        EXPECT_EQ((inverso > 0) - (inverso < 0), -c.segno);
+    }
+}
+
 } // namespace

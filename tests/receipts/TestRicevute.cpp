@@ -547,6 +547,37 @@ TEST_F(Scheda, TheLogoButtonOpensTheLogoWindow) {
     EXPECT_TRUE(frmRicevute->findChildren<QDialog*>().isEmpty());
 }
 
+TEST_F(Scheda, ACustomerImportWritesItsFiveFieldsOnly) {
+    archivia({ricevutaDiProva("PRIMA"), ricevutaDiProva("SECONDA")});
+    apriScheda();
+    clic("cmdUltimo");
+    const TRicevuta prima = frmRicevute->Scheda();
+
+    frmRicevute->ImportaCliente("Bianchi Anna (Tel. 333)", "Furgone", "XY987ZW", "2,0000",
+                                "Bonifico");
+
+    TRicevuta attesa = prima;
+    attesa[TRicevuta::Cliente] = "Bianchi Anna (Tel. 333)";
+    attesa[TRicevuta::Veicolo] = "Furgone";
+    attesa[TRicevuta::Targa] = "XY987ZW";
+    attesa[TRicevuta::Tariffa] = "2,0000";
+    attesa[TRicevuta::Pagamento] = "Bonifico";
+    EXPECT_EQ(frmRicevute->Scheda().valori, attesa.valori);
+    // Still record 2, with its stored amount: a save overwrites it.
+    EXPECT_EQ(testo("lblPosizione"), "2");
+    EXPECT_EQ(testo("txtTotale"), "3,75");
+}
+
+TEST_F(Scheda, TheOpenArchiveAndYearAreTheTrimmedHiddenLabels) {
+    frmRicevute->ApriArchivio("2027");
+    EXPECT_EQ(frmRicevute->Archivio(), file("2027.ric"));
+    EXPECT_EQ(frmRicevute->Anno(), "2027");
+    etichetta("lblFile")->setText(" " + file("2028.ric") + " ");
+    etichetta("txtAnno")->setText("2028 ");
+    EXPECT_EQ(frmRicevute->Archivio(), file("2028.ric"));
+    EXPECT_EQ(frmRicevute->Anno(), "2028");
+}
+
 class Calendario : public FinestreRicevute {};
 
 TEST_F(Calendario, ImportWritesTheDateIntoTheEditOfItsMode) {

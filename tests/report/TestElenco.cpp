@@ -1,3 +1,4 @@
+#include "common/ListaRisultati.h"
 #include "common/Report.h"
 #include "common/StampaElenco.h"
 #include "tests/report/LetturaPdf.h"
@@ -19,11 +20,18 @@ protected:
     QWidget finestra;
 };
 
+QStringList chiaviNumerate(int quante) {
+    QStringList chiavi;
+    for (int i = 1; i <= quante; ++i) {
+        chiavi << QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+    }
+    return chiavi;
+}
+
 QStringList righeNumerate(int quante) {
     QStringList righe;
-    for (int i = 1; i <= quante; ++i) {
-        righe << QStringLiteral("R%1  14/12/2026  FIAT PANDA    AB%1CD")
-                     .arg(i, 3, 10, QLatin1Char('0'));
+    for (const QString& chiave : chiaviNumerate(quante)) {
+        righe << chiave + QStringLiteral("  14/12/2026  FIAT PANDA    AB") + chiave.mid(1) + "CD";
     }
     return righe;
 }
@@ -62,17 +70,15 @@ TEST_F(Elenco, SplitMemoKeepsEveryLineWholeInsideItsBoxAndThePage) {
     }
 }
 
-TEST_F(Elenco, HundredLinesSplitAcrossPagesWithTitleOnceAndFooterAfterTheLast) {
-    const LetturaPdf pdf(stampaElenco(QStringLiteral("Riepilogo ricevute e tagliandi"),
-                                      righeNumerate(100), {QStringLiteral("TOTALE:")}));
+// Every key once, in order from page to page and top to bottom, at the
+// memo's left inside the margins; the title once at the top of the first
+// page; the footer once, after the last key on the last page.
+void VerificaElencoStampato(const LetturaPdf& pdf, const QStringList& chiavi,
+                            const QString& parolaTitolo) {
     ASSERT_GE(pdf.pagine(), 2);
-
-    // Every line once, in order from page to page and top to bottom.
     int paginaPrima = 1;
     double altoPrima = -1;
-    for (int i = 1; i <= 101; ++i) {
-        const QString chiave = i <= 100 ? QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'))
-                                        : QStringLiteral("TOTALE:");
+    for (const QString& chiave : chiavi) {
         QList<ParolaPdf> trovate;
         for (const ParolaPdf& p : pdf.parole()) {
             if (p.testo == chiave) {
@@ -93,7 +99,7 @@ TEST_F(Elenco, HundredLinesSplitAcrossPagesWithTitleOnceAndFooterAfterTheLast) {
     QList<ParolaPdf> titoli;
     QList<ParolaPdf> piedi;
     for (const ParolaPdf& p : pdf.parole()) {
-        if (p.testo == QLatin1String("tagliandi")) {
+        if (p.testo == parolaTitolo) {
             titoli.append(p);
         }
         if (p.testo == QLatin1String("eseguita")) {
@@ -109,6 +115,72 @@ TEST_F(Elenco, HundredLinesSplitAcrossPagesWithTitleOnceAndFooterAfterTheLast) {
     EXPECT_EQ(
         LetturaPdf::unisci(pdf.paroleIn(pdf.pagine(), piedi.first().box.adjusted(-150, 0, 150, 0))),
         QStringLiteral("Stampa eseguita in data 14/12/2026"));
+}
+
+TEST_F(Elenco, HundredLinesSplitAcrossPagesWithTitleOnceAndFooterAfterTheLast) {
+    const LetturaPdf pdf(stampaElenco(QStringLiteral("Riepilogo ricevute e tagliandi"),
+                                      righeNumerate(100), {QStringLiteral("TOTALE:")}));
+    VerificaElencoStampato(pdf, chiaviNumerate(100) << QStringLiteral("TOTALE:"),
+                           QStringLiteral("tagliandi"));
+}
+
+TEST_F(Elenco, TheListCommandPrintsTheControlsLinesInTheOrderShown) {
+    ListaRisultati lista(&finestra);
+    VociElenco voci;
+    for (const QString& riga : righeNumerate(100)) {
+        voci.aggiungi(riga, 1);
+    }
+    std::reverse(voci.righe.begin(), voci.righe.end());
+    OrdinaVoci(voci);
+    lista.impostaVoci(std::move(voci));
+    const QString pdf = file(QStringLiteral("lista.pdf"));
+    ui.rispondiStampa(pdf);
+    StampaLista(lista, QStringLiteral("Riepilogo ricevute e tagliandi"));
+    const LetturaPdf letto(pdf);
+    VerificaElencoStampato(letto, chiaviNumerate(100), QStringLiteral("tagliandi"));
+    // The memo ends a line below the last line's top and its band 10 units
+    // later; the footer's text stands 2 mm into the footer band.
+    double ultimaRiga = 0;
+    double piede = 0;
+    for (const ParolaPdf& p : letto.parole()) {
+        if (p.testo == QLatin1String("R100")) {
+            ultimaRiga = p.box.top();
+        }
+        if (p.testo == QLatin1String("eseguita")) {
+            piede = p.box.top();
+        }
+    }
+    EXPECT_NEAR(piede - ultimaRiga, UnitaInMm(12.822 + 10) + 2, 1.0);
+}
+
+TEST_F(Elenco, TheIncomeStatementRefusesAnEmptyListAndAsksFirst) {
+    ListaRisultati lista(&finestra);
+    StampaLista(lista, QStringLiteral("Riepilogo incassi"), {},
+                PrimaDellaStampa::RifiutaVuotoEChiedi);
+    ASSERT_EQ(ui.eventi().size(), 1);
+    EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::Avviso);
+    EXPECT_EQ(ui.ultimo().testo, AvvisoRiepilogoVuoto);
+
+    lista.aggiungi(QStringLiteral("Data: 01/03/2026"));
+    ui.svuota();
+    ui.rispondiDomanda(false);
+    StampaLista(lista, QStringLiteral("Riepilogo incassi"), {},
+                PrimaDellaStampa::RifiutaVuotoEChiedi);
+    ASSERT_EQ(ui.eventi().size(), 1) << "No prints nothing";
+    EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::Domanda);
+    EXPECT_EQ(ui.ultimo().testo, DomandaStampaRiepilogo);
+
+    ui.svuota();
+    ui.rispondiDomanda(true);
+    const QString pdf = file(QStringLiteral("incassi.pdf"));
+    ui.rispondiStampa(pdf);
+    StampaLista(lista, QStringLiteral("Riepilogo incassi"), {QStringLiteral("TOTALE")},
+                PrimaDellaStampa::RifiutaVuotoEChiedi);
+    ASSERT_EQ(ui.eventi().size(), 2);
+    EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::DialogoStampa);
+    EXPECT_EQ(LetturaPdf::unisci(LetturaPdf(pdf).parole()),
+              QStringLiteral("Riepilogo incassi Data: 01/03/2026 TOTALE Stampa eseguita in data "
+                             "14/12/2026"));
 }
 
 TEST_F(Elenco, BracketsInTitleAndLinesPrintLiterally) {

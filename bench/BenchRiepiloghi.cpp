@@ -1,0 +1,80 @@
+// The annual summary and the income statement over a year of 100,000
+// receipts, beside a plain read of the same file in the same run: the
+// readings are meant to stay within 12 times the plain read.
+#include "bench/ArchiviGenerati.h"
+#include "common/Formati.h"
+#include "summaries/LetturaIncassi.h"
+#include "summaries/LetturaRiepilogo.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int numeroRicevute = 100000;
+
+struct Anno {
+    QTemporaryDir cartella;
+    QString ricevute = cartella.filePath(QStringLiteral("2026.ric"));
+    Anno() {
+        Formati::impostaSeparatoreData(u'/');
+        ScriviArchivioGenerato(ricevute, numeroRicevute, &RicevutaGenerata);
+    }
+};
+
+const Anno& anno() {
+    static const Anno istanza;
+    return istanza;
+}
+
+void BM_LetturaSemplice(benchmark::State& stato) {
+    LetturaSemplice(stato, anno().ricevute, TRicevuta::dimensione);
+}
+
+// Lines and total of every receipt of the year.
+void BM_RiepilogoAnnuale(benchmark::State& stato) {
+    const RichiestaRiepilogo richiesta{anno().ricevute,
+                                       QStringLiteral("2026"),
+                                       std::nullopt,
+                                       {},
+                                       QStringLiteral("Ricevute emesse nell'anno solare.")};
+    for (auto _ : stato) {
+        const EsitoRiepilogo esito = LeggiRiepilogo(richiesta);
+        if (!esito.completa() || esito.righe.size() != numeroRicevute) {
+            stato.SkipWithError("the summary did not list the whole year");
+        }
+        // The summary window's list model is filled from esito.righe here.
+        benchmark::DoNotOptimize(esito.testoTotale);
+    }
+    stato.SetItemsProcessed(stato.iterations() * numeroRicevute);
+}
+
+// One customer key over the whole year: about one receipt in nine is listed
+// (customers 4, 40 to 49, 400 to 499 and so on) and the lines are ordered.
+void BM_RiepilogoIncassi(benchmark::State& stato) {
+    const RichiestaIncassi richiesta{anno().ricevute,
+                                     QStringLiteral("numero 4"),
+                                     {},
+                                     QStringLiteral("01/01/2026"),
+                                     QStringLiteral("31/12/2026")};
+    std::size_t righe = 0;
+    for (auto _ : stato) {
+        const EsitoIncassi esito = LeggiIncassi(richiesta);
+        if (!esito.completa() || esito.righe.empty()) {
+            stato.SkipWithError("the statement listed nothing");
+        }
+        righe = esito.righe.size();
+        // The statement window's list model is filled from esito.righe here.
+        benchmark::DoNotOptimize(esito.testoTotale);
+    }
+    stato.SetItemsProcessed(stato.iterations() * numeroRicevute);
+    stato.counters["righe"] = static_cast<double>(righe);
+}
+
+BENCHMARK(BM_LetturaSemplice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiepilogoAnnuale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiepilogoIncassi)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+// The content of a result list: its lines and, beside each line, the number
+// of the archive record it was built from, so that choosing a line reaches
+// exactly that record even when several records give the same line.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+struct VociElenco {
+    QStringList righe;
+    QList<qint64> numeri; // one per line, from 1; 0 for a line of no record
+
+    void aggiungi(QString riga, qint64 numero) {
+        righe.append(std::move(riga));
+        numeri.append(numero);
+    }
+    qsizetype size() const { return righe.size(); }
+};
+
+// Sorts the lines by the order of the sorted lists, ConfrontaSenzaMaiuscole
+// over the whole lines (lines that begin with a "dd/mm/yyyy" date therefore
+// sort by the day first), each keeping its record number; equal lines keep
+// their order.
+void OrdinaVoci(VociElenco& voci);
