@@ -245,6 +245,10 @@ for dimensione in "${dimensioni[@]}"; do
     rm -rf "${programma:?}"/*
     cp "$build/quadrivello" "$build/unins000.dll" "$build/Guida.pdf" "$programma/"
 
+    if xdotool getdisplaygeometry > /dev/null 2>&1; then
+        echo "schermate: the display $schermo is already in use; name another in SCHERMATE_DISPLAY" >&2
+        exit 1
+    fi
     Xvfb "$schermo" -screen 0 "${dimensione}x24" -nolisten tcp > /dev/null 2>&1 &
     processi+=($!)
     for _ in $(seq 50); do
