@@ -1,5 +1,6 @@
 #include "common/Finestra.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -60,7 +61,7 @@ void centraIn(QWidget* finestra, const QRect& riferimento) {
 // Centres the window when it is shown, on an estimate of its frame; once
 // more when the window manager has framed it and the real frame is known
 // (no event tells that moment: the frame is looked at for a short while
-// after the showing); and whenever its size changes.
+// after the showing); and when its size settles just after the showing.
 class Centratura : public QObject {
 public:
     Centratura(QWidget* finestra, std::function<QRect()> riferimento)
@@ -80,17 +81,25 @@ public:
 
     void centra() { centraIn(finestra_, riferimento_()); }
 
+    // Centres the window now and follows its frame and size for a while.
+    void centraESegui() {
+        centra();
+        tentativi_ = 0;
+        attesa_.start();
+        mostrata_.start();
+    }
+
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (oggetto != finestra_) {
             return false;
         }
         if (evento->type() == QEvent::Show) {
-            centra();
-            tentativi_ = 0;
-            attesa_.start();
-        } else if (evento->type() == QEvent::Resize && finestra_->isVisible()) {
-            // A layout that settles its size after the showing (a wrapped
-            // label) keeps the window in the middle.
+            centraESegui();
+        } else if (evento->type() == QEvent::Resize && finestra_->isVisible() &&
+                   mostrata_.isValid() && mostrata_.elapsed() < 1000) {
+            // A layout that settles its size just after the showing (a
+            // wrapped label) keeps the window in the middle; a size the user
+            // gives a window later does not move it.
             centra();
         }
         return false;
@@ -101,6 +110,7 @@ private:
     std::function<QRect()> riferimento_;
     QTimer attesa_;
     int tentativi_ = 0;
+    QElapsedTimer mostrata_;
 };
 
 // The helper object of that kind that the window already holds.
@@ -118,7 +128,7 @@ void centraSu(QWidget* finestra, std::function<QRect()> riferimento) {
     if (centratura == nullptr) {
         centratura = new Centratura(finestra, std::move(riferimento));
     }
-    centratura->centra();
+    centratura->centraESegui();
 }
 
 // Brings back a fixed window that a window manager minimised through a
