@@ -14,6 +14,7 @@ FinestraControllo::FinestraControllo(QWidget* parent)
 
 void FinestraControllo::collega(QLineEdit* campo, QPushButton* controlla, QPushButton* chiudi) {
     campo_ = campo;
+    senzaPulsantiNellaBarra(this);
     if (layout() != nullptr) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }

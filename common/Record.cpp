@@ -42,6 +42,18 @@ void decodifica(std::span<const DefinizioneCampo> campi, const char* record,
     }
 }
 
+std::optional<std::size_t> CampoTroppoLungo(std::span<const DefinizioneCampo> campi,
+                                            std::span<const QString> valori) {
+    // One byte per character in the code page, so the length in characters
+    // is the length stored.
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        if (Taglia(valori[i]).size() > campi[i].larghezza) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace CodecRecord
 
 QString TestoSiNo(bool si) {

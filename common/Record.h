@@ -151,6 +151,11 @@ void codifica(std::span<const DefinizioneCampo> campi, std::span<const QString> 
 void decodifica(std::span<const DefinizioneCampo> campi, const char* record,
                 std::span<QString> valori);
 
+// The first field whose trimmed text is longer than its width, which the
+// codec would store cut; nothing when every field fits.
+std::optional<std::size_t> CampoTroppoLungo(std::span<const DefinizioneCampo> campi,
+                                            std::span<const QString> valori);
+
 } // namespace CodecRecord
 
 template <typename Record> QByteArray Codifica(const Record& r) {

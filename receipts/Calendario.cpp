@@ -13,6 +13,7 @@ TfrmCalendario::TfrmCalendario(QWidget* proprietario)
     : QDialog(proprietario), ui(Disegno<Ui::TfrmCalendario>(this)) {
     adjustSize();
     bordoFissoSenzaPulsanti(this);
+    centraSulProprietario(this);
     ui->calAppuntamenti->setSelectedDate(Orologio::oggi());
     connect(ui->btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);

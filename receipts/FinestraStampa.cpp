@@ -10,6 +10,7 @@
 void FinestraStampa::collega(QPushButton* btnStampa, QPushButton* btnAnnulla,
                              QLineEdit* txtDenominazioneDitta) {
     bordoFissoSenzaPulsanti(this);
+    centraSulProprietario(this);
     ditta_ = txtDenominazioneDitta;
     ditta_->hide();
     connect(btnStampa, &QPushButton::clicked, this, &FinestraStampa::btnStampaClick);

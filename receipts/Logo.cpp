@@ -14,6 +14,7 @@ TfrmLogo* frmLogo = nullptr;
 TfrmLogo::TfrmLogo(QWidget* proprietario)
     : FinestraBase(proprietario), ui(Disegno<Ui::TfrmLogo>(this)) {
     bordoFissoSenzaPulsanti(this);
+    centraSulProprietario(this);
     ui->imgTemp->hide();
     ui->imgBianco->hide();
     ui->imgTemp->setPixmap(QPixmap::fromImage(LogoPredefinito()));

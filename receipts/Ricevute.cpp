@@ -123,6 +123,7 @@ void TfrmRicevute::cmdNuovoClick() {
 
 void TfrmRicevute::cmdSalvaClick() {
     btnTotaleClick();
+    ui->cmdSalva->setFocus();
     const TRicevuta scheda = Scheda();
     if (const auto avviso = ControllaScheda(scheda)) {
         mostraAvviso(*avviso);
@@ -181,6 +182,9 @@ void TfrmRicevute::btnTotaleClick() {
          {TRicevuta::TotOre, TRicevuta::Tariffa, TRicevuta::Sconto, TRicevuta::Totale}) {
         campi_.imposta(campo, scheda[campo]);
     }
+    // Off the hidden button: the next Tab goes on from "Calcola >>" (save and
+    // print then move it to their own button).
+    ui->btnTotale->setFocus();
 }
 
 void TfrmRicevute::cmdGuidaClick() {
@@ -195,18 +199,19 @@ DatiScheda TfrmRicevute::DatiStampa() const {
     return {Scheda(), ui->lblPosizione->text(), ui->txtAnno->text()};
 }
 
-template <typename FinestraStampa> void TfrmRicevute::stampa() {
+template <typename FinestraStampa> void TfrmRicevute::stampa(QWidget* comando) {
     btnTotaleClick();
+    comando->setFocus();
     EseguiDialogo<FinestraStampa>(this,
                                   [this](FinestraStampa& f) { f.impostaScheda(DatiStampa()); });
 }
 
 void TfrmRicevute::cmdStampaTagClick() {
-    stampa<TfrmStampaTagliando>();
+    stampa<TfrmStampaTagliando>(ui->cmdStampaTag);
 }
 
 void TfrmRicevute::cmdStampaRicClick() {
-    stampa<TfrmStampaRic>();
+    stampa<TfrmStampaRic>(ui->cmdStampaRic);
 }
 
 void TfrmRicevute::btnFocusClick() {

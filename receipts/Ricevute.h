@@ -74,8 +74,9 @@ private:
 
     void scorri(Scorrimento comando);
     void apriCalendario(const QString& modo);
-    // Computes the amount, then prints the card through a fresh window.
-    template <typename FinestraStampa> void stampa();
+    // Computes the amount, then prints the card through a fresh window; the
+    // focus stays on the command pressed.
+    template <typename FinestraStampa> void stampa(QWidget* comando);
 
     void regoleCampi();
     void suggerimenti();

@@ -30,6 +30,25 @@ constexpr Controllo controlli[] = {
      "formato gg/mm/aaaa."},
 };
 
+// The fields as the card names them, for the messages.
+constexpr const char* nomiCampi[TRicevuta::NumeroCampi] = {
+    "Data emissione",
+    "Veicolo",
+    "Targa",
+    "Cliente",
+    "Data inizio sosta",
+    "Ora inizio sosta",
+    "Minuti inizio sosta",
+    "Data fine sosta",
+    "Ora fine sosta",
+    "Minuti fine sosta",
+    "Totale ore",
+    "Tariffa oraria",
+    "Sconto",
+    "Totale dovuto",
+    "Pagamento",
+};
+
 } // namespace
 
 std::optional<Avviso> ControllaScheda(const TRicevuta& scheda) {
@@ -39,6 +58,17 @@ std::optional<Avviso> ControllaScheda(const TRicevuta& scheda) {
         if (fallito) {
             return Avviso{QString::fromUtf8(c.testo), c.campo};
         }
+    }
+    // A text longer than its field (a huge computed amount or hours) would be
+    // stored cut and read back as another value: it is never stored.
+    if (const auto i = CodecRecord::CampoTroppoLungo(TRicevuta::campi, scheda.valori)) {
+        return Avviso{
+            QStringLiteral("Attenzione: il valore del campo \"%1\" è troppo lungo per l'archivio, "
+                           "che ne conserva al massimo %2 caratteri.\n\r\n\rLa scheda non è "
+                           "stata salvata: correggere i valori e salvarla di nuovo.")
+                .arg(QString::fromUtf8(nomiCampi[*i]))
+                .arg(TRicevuta::campi[*i].larghezza),
+            static_cast<TRicevuta::Campo>(*i)};
     }
     return std::nullopt;
 }

@@ -6,5 +6,6 @@
 
 #include <optional>
 
-// The first of the six checks a card fails before it can be saved.
+// The first of the six checks a card fails before it can be saved, then
+// whether every field fits its width in the record.
 std::optional<Avviso> ControllaScheda(const TRicevuta& scheda);

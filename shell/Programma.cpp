@@ -16,11 +16,16 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
+#include "shell/SessioneGrafica.h"
 #include "shell/Splash.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <csignal>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -84,11 +89,41 @@ void PreparaProcesso() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+bool CaricaTraduzioneQt() {
+    static QTranslator traduzione;
+    if (!traduzione.isEmpty()) {
+        return true;
+    }
+    if (!traduzione.load(QStringLiteral("qtbase_it"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    return QCoreApplication::installTranslator(&traduzione);
+}
+
+namespace {
+
+// The application object, created under the guard of a start without a
+// graphical session.
+std::unique_ptr<QApplication> CreaApplicazione(int& argc, char** argv) {
+    const GuardiaAvvioGrafico guardia;
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
 int EseguiProgramma(int argc, char** argv) {
     PreparaProcesso();
+    if (!SessioneGraficaIndicata()) {
+        std::fputs(SenzaSessioneGrafica, stderr);
+        return EsitoSenzaSessioneGrafica;
+    }
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-    QApplication applicazione(argc, argv);
+    const auto applicazione = CreaApplicazione(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Without the translation installed Qt's own texts stay in English; the
+    // program works all the same.
+    CaricaTraduzioneQt();
     return CicloProgramma();
 }
 

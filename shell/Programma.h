@@ -19,8 +19,13 @@ int CicloProgramma();
 // the signal of that limit is ignored.
 void PreparaProcesso();
 
-// Runs the program: PreparaProcesso, software rendering, the application
-// object, then CicloProgramma.
+// Loads Qt's Italian translation (qtbase_it), so that the buttons, dialogs
+// and menus that Qt itself draws speak Italian. False when it is not
+// installed.
+bool CaricaTraduzioneQt();
+
+// Runs the program: PreparaProcesso, the check for a graphical session, software rendering,
+// the application object, Qt's Italian translation, then CicloProgramma.
 int EseguiProgramma(int argc, char** argv);
 
 // Tells the program to end: the message loop returns.

@@ -8,9 +8,9 @@
 
 TfrmSplash* frmSplash = nullptr;
 
-// Centred on its owner, as a dialog is by default.
 TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(Disegno<Ui::TfrmSplash>(this)) {
     bordoFissoSenzaPulsanti(this);
+    centraSulProprietario(this);
     ui->lnkWeb->setText(Produttore::testoSitoWeb);
     ui->lnkWeb->lega(ui->imgWeb);
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmSplash::lnkWebClick);
