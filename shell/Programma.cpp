@@ -79,10 +79,13 @@ int CicloProgramma() {
     return esito;
 }
 
-int EseguiProgramma(int argc, char** argv) {
+int EseguiProgramma(int argc, char** argv, const std::function<void()>& preparaCiclo) {
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication applicazione(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (preparaCiclo) {
+        preparaCiclo();
+    }
     return CicloProgramma();
 }
 

@@ -2,6 +2,8 @@
 // message loop.
 #pragma once
 
+#include <functional>
+
 // Creates every window of the program once, the access window first.
 void CreaFinestre();
 
@@ -14,8 +16,9 @@ void DistruggiFinestre();
 int CicloProgramma();
 
 // Runs the program: software rendering, the application object, then
-// CicloProgramma.
-int EseguiProgramma(int argc, char** argv);
+// CicloProgramma. preparaCiclo, when given, runs once the application object
+// exists, before any window is created.
+int EseguiProgramma(int argc, char** argv, const std::function<void()>& preparaCiclo = {});
 
 // Tells the program to end: the message loop returns.
 void TerminaProgramma();
