@@ -8,7 +8,8 @@ namespace {
 // Every request is passed to the icon, made at the first.
 class MotoreDifferito : public QIconEngine {
 public:
-    explicit MotoreDifferito(std::function<QIcon()> crea) : crea_(std::move(crea)) {}
+    MotoreDifferito(std::function<QIcon()> crea, bool nonVuota)
+        : crea_(std::move(crea)), nonVuota_(nonVuota) {}
 
     void paint(QPainter* pittore, const QRect& rettangolo, QIcon::Mode modo,
                QIcon::State stato) override {
@@ -35,10 +36,15 @@ public:
         return icona().availableSizes(modo, stato);
     }
     QString iconName() override { return icona().name(); }
-    bool isNull() override { return icona().isNull(); }
+    bool isNull() override {
+        if (nonVuota_ && !icona_) {
+            return false;
+        }
+        return icona().isNull();
+    }
     QString key() const override { return QStringLiteral("IconaDifferita"); }
     QIconEngine* clone() const override {
-        auto* copia = new MotoreDifferito(crea_);
+        auto* copia = new MotoreDifferito(crea_, nonVuota_);
         copia->icona_ = icona_;
         return copia;
     }
@@ -53,13 +59,14 @@ private:
     }
 
     std::function<QIcon()> crea_;
+    bool nonVuota_;
     std::optional<QIcon> icona_;
 };
 
 } // namespace
 
-QIcon IconaDifferita(std::function<QIcon()> crea) {
-    return QIcon(new MotoreDifferito(std::move(crea)));
+QIcon IconaDifferita(std::function<QIcon()> crea, bool nonVuota) {
+    return QIcon(new MotoreDifferito(std::move(crea), nonVuota));
 }
 
 QIcon IconaSvgDifferita(const QString& percorso) {

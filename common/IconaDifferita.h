@@ -7,7 +7,10 @@
 #include <QIcon>
 #include <functional>
 
-QIcon IconaDifferita(std::function<QIcon()> crea);
+//
+// nonVuota: the caller knows the icon will not be empty, so asking whether it
+// is empty (as a button does to measure itself) does not make it.
+QIcon IconaDifferita(std::function<QIcon()> crea, bool nonVuota = false);
 
 // The SVG picture at the path, read when the icon is first needed.
 QIcon IconaSvgDifferita(const QString& percorso);

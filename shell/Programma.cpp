@@ -6,6 +6,7 @@
 #include "checks/PartitaIVA.h"
 #include "common/Guida.h"
 #include "common/Navigazione.h"
+#include "common/StileIconeDifferite.h"
 #include "receipts/Calendario.h"
 #include "receipts/Logo.h"
 #include "receipts/MenuRicevute.h"
@@ -82,6 +83,7 @@ int CicloProgramma() {
 int EseguiProgramma(int argc, char** argv, const std::function<void()>& preparaCiclo) {
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication applicazione(argc, argv);
+    QApplication::setStyle(new StileIconeDifferite);
     QApplication::setQuitOnLastWindowClosed(false);
     if (preparaCiclo) {
         preparaCiclo();

@@ -1,10 +1,13 @@
 #include "common/IconaDifferita.h"
 #include "common/ImmagineSvg.h"
 #include "common/PulsanteSvg.h"
+#include "common/StileIconeDifferite.h"
 #include "tests/support/Finestre.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 namespace {
@@ -147,3 +150,49 @@ TEST_F(FinestreCreate, EveryPictureOfTheDesignsReads) {
 }
 
 } // namespace
+
+// The style the program's style follows here, counting the standard icons it
+// is asked for.
+class StileContato : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icona, const QStyleOption* opzione,
+                       const QWidget* widget) const override {
+        ++richieste;
+        return QProxyStyle::standardIcon(icona, opzione, widget);
+    }
+    mutable int richieste = 0;
+};
+
+struct IconaStandard {
+    const char* caso;
+    QStyle::StandardPixmap icona;
+    bool conOpzione;
+    bool differita;
+};
+
+TEST_F(Immagini, ArrowsOfTheStyleLookedUpWhenFirstDrawn) {
+    const IconaStandard casi[] = {
+        {"arrow", QStyle::SP_ArrowLeft, false, true},
+        {"other arrow", QStyle::SP_ArrowForward, false, true},
+        {"arrow asked with an option", QStyle::SP_ArrowLeft, true, false},
+        {"not an arrow", QStyle::SP_MessageBoxWarning, false, false},
+    };
+    for (const IconaStandard& c : casi) {
+        SCOPED_TRACE(c.caso);
+        auto* base = new StileContato;
+        StileIconeDifferite stile(base);
+        QWidget proprietario;
+        const QStyleOption opzione;
+
+        const QIcon icona =
+            stile.standardIcon(c.icona, c.conOpzione ? &opzione : nullptr, &proprietario);
+        EXPECT_FALSE(icona.isNull());
+        EXPECT_EQ(base->richieste, c.differita ? 0 : 1);
+
+        const QImage disegno = icona.pixmap(QSize(16, 16), 1.0).toImage();
+        EXPECT_EQ(base->richieste, 1);
+        EXPECT_EQ(disegno, base->standardIcon(c.icona, nullptr, &proprietario)
+                               .pixmap(QSize(16, 16), 1.0)
+                               .toImage());
+    }
+}
