@@ -5,19 +5,15 @@
 // process to its first painted window; the figures are medians, and the ratio
 // is the median of the ratios of each pair. Run it on a real display (for
 // instance Xvfb with a window manager, DISPLAY set); without one it runs on
-// the offscreen platform.
-//
-// AvvioFinoAllaPrimaFinestra measures, inside one process, every window
-// created in its order and the access window shown and laid out: steady
-// enough for an instruction count (valgrind --tool=callgrind).
-#include "shell/Password.h"
-#include "shell/Programma.h"
-
-#include <QApplication>
+// the offscreen platform. Only a fresh process shows what start-up costs:
+// inside one process the caches of pictures, icons and fonts are warm after
+// the first start. For an instruction count, run the helper itself under
+// valgrind --tool=callgrind.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <spawn.h>
@@ -112,32 +108,21 @@ BENCHMARK(PrimaFinestraAccantoAllaVuota)
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 
-void AvvioFinoAllaPrimaFinestra(benchmark::State& stato) {
-    for (auto _ : stato) {
-        CreaFinestre();
-        frmPassword->show();
-        QCoreApplication::processEvents();
-        stato.PauseTiming();
-        DistruggiFinestre();
-        QCoreApplication::processEvents();
-        stato.ResumeTiming();
-    }
-}
-BENCHMARK(AvvioFinoAllaPrimaFinestra)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 int main(int argc, char** argv) {
     // The helpers inherit the environment: the offscreen platform is chosen
     // only when there is no display to show windows on.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const char* piattaforma = std::getenv("QT_QPA_PLATFORM");
+    const char* schermo = std::getenv("DISPLAY");
+    if ((piattaforma == nullptr || *piattaforma == '\0') &&
+        (schermo == nullptr || *schermo == '\0')) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        piattaforma = "offscreen";
     }
-    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-    QApplication applicazione(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::AddCustomContext("piattaforma", QApplication::platformName().toStdString());
+    benchmark::AddCustomContext("piattaforma", piattaforma != nullptr && *piattaforma != '\0'
+                                                   ? piattaforma
+                                                   : std::string("xcb, DISPLAY=") + schermo);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
