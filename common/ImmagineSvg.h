@@ -3,7 +3,8 @@
 // (its whole area when its contents are scaled, the picture's own size when
 // not) and at the screen's pixel density. Creating a window that holds such
 // pictures costs nothing for them; a window that is never shown never draws
-// them.
+// them. Until it is shown it has no picture to be measured by: a layout that
+// places it must give it a fixed size.
 #pragma once
 
 #include <QLabel>

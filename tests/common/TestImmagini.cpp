@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLayout>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -149,7 +150,33 @@ TEST_F(FinestreCreate, EveryPictureOfTheDesignsReads) {
     }
 }
 
-} // namespace
+// Whether the layout, or one nested in it, places the widget.
+bool disposto(const QLayout* disposizione, const QWidget* widget) {
+    for (int i = 0; i < disposizione->count(); ++i) {
+        QLayoutItem* voce = disposizione->itemAt(i);
+        if (voce->widget() == widget || (voce->layout() && disposto(voce->layout(), widget))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A picture has nothing to measure by until it is first shown, so a layout
+// must not size it by its contents.
+TEST_F(FinestreCreate, PicturesPlacedByALayoutHaveAFixedSize) {
+    int disposte = 0;
+    for (const QWidget* finestra : QApplication::topLevelWidgets()) {
+        for (const ImmagineSvg* immagine : finestra->findChildren<ImmagineSvg*>()) {
+            const QLayout* disposizione = immagine->parentWidget()->layout();
+            if (disposizione != nullptr && disposto(disposizione, immagine)) {
+                ++disposte;
+                EXPECT_EQ(immagine->minimumSize(), immagine->maximumSize())
+                    << immagine->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(disposte, 0);
+}
 
 // The style the program's style follows here, counting the standard icons it
 // is asked for.
@@ -196,3 +223,5 @@ TEST_F(Immagini, ArrowsOfTheStyleLookedUpWhenFirstDrawn) {
                                .toImage());
     }
 }
+
+} // namespace
