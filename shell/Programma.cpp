@@ -6,6 +6,7 @@
 #include "checks/PartitaIVA.h"
 #include "common/Guida.h"
 #include "common/Navigazione.h"
+#include "common/StileIconeDifferite.h"
 #include "receipts/Calendario.h"
 #include "receipts/Logo.h"
 #include "receipts/MenuRicevute.h"
@@ -112,7 +113,7 @@ std::unique_ptr<QApplication> CreaApplicazione(int& argc, char** argv) {
 
 } // namespace
 
-int EseguiProgramma(int argc, char** argv) {
+int EseguiProgramma(int argc, char** argv, const std::function<void()>& preparaCiclo) {
     PreparaProcesso();
     if (!SessioneGraficaIndicata()) {
         std::fputs(SenzaSessioneGrafica, stderr);
@@ -120,7 +121,11 @@ int EseguiProgramma(int argc, char** argv) {
     }
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     const auto applicazione = CreaApplicazione(argc, argv);
+    QApplication::setStyle(new StileIconeDifferite);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (preparaCiclo) {
+        preparaCiclo();
+    }
     // Without the translation installed Qt's own texts stay in English; the
     // program works all the same.
     CaricaTraduzioneQt();

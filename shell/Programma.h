@@ -2,6 +2,8 @@
 // message loop.
 #pragma once
 
+#include <functional>
+
 // Creates every window of the program once, the access window first.
 void CreaFinestre();
 
@@ -26,7 +28,9 @@ bool CaricaTraduzioneQt();
 
 // Runs the program: PreparaProcesso, the check for a graphical session, software rendering,
 // the application object, Qt's Italian translation, then CicloProgramma.
-int EseguiProgramma(int argc, char** argv);
+// preparaCiclo, when given, runs once the application object exists, before
+// any window is created.
+int EseguiProgramma(int argc, char** argv, const std::function<void()>& preparaCiclo = {});
 
 // Tells the program to end: the message loop returns.
 void TerminaProgramma();
