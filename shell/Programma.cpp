@@ -12,6 +12,7 @@
 #include "receipts/Ricevute.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
+#include "receipts/TrovaRicevute.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
@@ -59,6 +60,7 @@ void CreaFinestre() {
     crea(frmIban);
     crea(frmRicevute);
     crea(frmCalendario);
+    crea(frmTrovaRicevute);
     crea(frmStampaRic);
     crea(frmStampaTagliando);
 }
