@@ -18,6 +18,7 @@
 #include "receipts/SchedaRicevuta.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
+#include "receipts/TrovaRicevute.h"
 
 TfrmRicevute* frmRicevute = nullptr;
 
@@ -191,6 +192,11 @@ void TfrmRicevute::cmdGuidaClick() {
     MostraGuida(this, TitoloGuidaRicevute, GuidaRicevute());
 }
 
+void TfrmRicevute::cmdTrovaClick() {
+    EseguiDialogo<TfrmTrovaRicevute>(
+        this, [](TfrmTrovaRicevute& t) { t.ImpostaModo(QStringLiteral("ricevute")); });
+}
+
 void TfrmRicevute::btnLogoClick() {
     EseguiDialogo<TfrmLogo>(this);
 }
@@ -325,6 +331,7 @@ void TfrmRicevute::comandi() {
     const std::pair<QAbstractButton*, void (TfrmRicevute::*)()> pulsanti[] = {
         {ui->cmdNuovo, &TfrmRicevute::cmdNuovoClick},
         {ui->cmdSalva, &TfrmRicevute::cmdSalvaClick},
+        {ui->cmdTrova, &TfrmRicevute::cmdTrovaClick},
         {ui->cmdPrimo, &TfrmRicevute::cmdPrimoClick},
         {ui->cmdIndietro, &TfrmRicevute::cmdIndietroClick},
         {ui->cmdAvanti, &TfrmRicevute::cmdAvantiClick},

@@ -56,6 +56,7 @@ public:
 
     void cmdNuovoClick();
     void cmdSalvaClick();
+    void cmdTrovaClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
     void cmdAvantiClick();

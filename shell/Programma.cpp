@@ -13,6 +13,7 @@
 #include "receipts/Ricevute.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
+#include "receipts/TrovaRicevute.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
@@ -66,6 +67,7 @@ void CreaFinestre() {
     crea(frmIban);
     crea(frmRicevute);
     crea(frmCalendario);
+    crea(frmTrovaRicevute);
     crea(frmStampaRic);
     crea(frmStampaTagliando);
 }
