@@ -60,6 +60,9 @@ public:
     void cmdIndietroClick();
     void cmdAvantiClick();
     void cmdUltimoClick();
+    void cmdRiepMensileClick();
+    void cmdRiepTrimestraleClick();
+    void cmdRiepAnnualeClick();
     void cmdGuidaClick();
     void cmdEsciClick();
     void btnCalcolaOreClick();
@@ -76,6 +79,8 @@ private:
     void apriCalendario(const QString& modo);
     // Computes the amount, then prints the card through a fresh window.
     template <typename FinestraStampa> void stampa();
+    // A monthly or quarterly summary of the open year.
+    template <typename Riepilogo> void riepilogoPeriodo();
 
     void regoleCampi();
     void suggerimenti();

@@ -17,6 +17,9 @@
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "summaries/RiepAnnuale.h"
+#include "summaries/RiepMensile.h"
+#include "summaries/RiepTrimestrale.h"
 
 #include <QApplication>
 #include <functional>
@@ -59,6 +62,9 @@ void CreaFinestre() {
     crea(frmIban);
     crea(frmRicevute);
     crea(frmCalendario);
+    crea(frmRiepAnnuale);
+    crea(frmRiepMensile);
+    crea(frmRiepTrimestrale);
     crea(frmStampaRic);
     crea(frmStampaTagliando);
 }
