@@ -17,7 +17,9 @@
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "summaries/MenuRiepLavoro.h"
 #include "summaries/RiepAnnuale.h"
+#include "summaries/RiepLavoro.h"
 #include "summaries/RiepMensile.h"
 #include "summaries/RiepTrimestrale.h"
 
@@ -66,6 +68,8 @@ void CreaFinestre() {
     crea(frmRiepMensile);
     crea(frmRiepTrimestrale);
     crea(frmStampaRic);
+    crea(frmRiepLavoro);
+    crea(frmMenuRiepLavoro);
     crea(frmStampaTagliando);
 }
 
