@@ -6,6 +6,7 @@
 #include "tests/summaries/FinestreRiepiloghi.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -152,6 +153,37 @@ TEST_F(Riepiloghi, AMissingArchiveIsCreatedAndShowsAnEmptySummary) {
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Informazione);
         EXPECT_EQ(ui.ultimo().testo, AvvisoElencoVuoto);
     });
+}
+
+TEST_F(Riepiloghi, HelpFromEitherPanelAndCloseFromTheSelectionPanel) {
+    const struct {
+        const char* pulsante;
+        const char* guida;
+        const char* esci;
+    } casi[] = {
+        {"cmdRiepAnnuale", "imgGuida", "btnEsci"},
+        {"cmdRiepTrimestrale", "icoGuida", "icoEsci"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.guida);
+        apri(c.pulsante, [&](QWidget* f) {
+            QString titolo;
+            qsizetype paragrafi = 0;
+            allaFinestraModale([&](QWidget* guida) {
+                titolo = testoDi(guida, "lblTitolo");
+                paragrafi = controllo<QPlainTextEdit>(guida, "txtGuida")
+                                ->toPlainText()
+                                .split("\n\n")
+                                .size();
+            });
+            clic(f, c.guida);
+            EXPECT_EQ(titolo, "Riepilogo ricevute emesse.");
+            EXPECT_EQ(paragrafi, 5);
+
+            clic(f, c.esci);
+            EXPECT_FALSE(f->isVisible());
+        });
+    }
 }
 
 TEST_F(Riepiloghi, PrintedSummaryHoldsTitleLinesDashesAndTotal) {

@@ -5,6 +5,7 @@
 #include "tests/summaries/FinestreRichiesta.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -67,6 +68,27 @@ TEST_F(Incassi, TheStatementListsTheReceiptsOfTheKeysInCalendarOrder) {
         });
         frmMenuRiepLavoro->close();
     }
+}
+
+TEST_F(Incassi, HelpAndCloseHideTheWaitLabel) {
+    riepilogo("", "", [&](QWidget* f) {
+        QString titolo;
+        qsizetype paragrafi = 0;
+        allaFinestraModale([&](QWidget* guida) {
+            titolo = testoDi(guida, "lblTitolo");
+            paragrafi =
+                controllo<QPlainTextEdit>(guida, "txtGuida")->toPlainText().split("\n\n").size();
+        });
+        clic(f, "imgGuida");
+        EXPECT_EQ(titolo, "Applicazione Riepilogo Incassi.");
+        EXPECT_EQ(paragrafi, 4);
+
+        EXPECT_TRUE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
+        clic(f, "btnEsci");
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
+        EXPECT_EQ(lista(f)->conta(), 0);
+    });
 }
 
 TEST_F(Incassi, TheLastKeyLivesOnFromOneStatementWindowToTheNext) {
