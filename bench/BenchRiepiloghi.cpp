@@ -1,11 +1,14 @@
 // The annual summary and the income statement over a year of 100,000
-// receipts, beside a plain read of the same file in the same run: the
-// readings are meant to stay within 12 times the plain read.
+// receipts, each with the window's list filled, beside a plain read of the
+// same file in the same run: they are meant to stay within 12 times the
+// plain read.
 #include "bench/ArchiviGenerati.h"
 #include "common/Formati.h"
+#include "common/ListaRisultati.h"
 #include "summaries/LetturaIncassi.h"
 #include "summaries/LetturaRiepilogo.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,13 +39,21 @@ void BM_RiepilogoAnnuale(benchmark::State& stato) {
                                        std::nullopt,
                                        {},
                                        QStringLiteral("Ricevute emesse nell'anno solare.")};
+    ListaRisultati lista;
     for (auto _ : stato) {
-        const EsitoRiepilogo esito = LeggiRiepilogo(richiesta);
+        EsitoRiepilogo esito = LeggiRiepilogo(richiesta);
         if (!esito.completa() || esito.righe.size() != numeroRicevute) {
             stato.SkipWithError("the summary did not list the whole year");
         }
-        // The summary window's list model is filled from esito.righe here.
+        // As the summary window fills its list.
+        VociElenco voci;
+        voci.righe = std::move(esito.righe);
+        lista.impostaVoci(std::move(voci));
+        lista.impostaLarghezzaVoce(1500);
         benchmark::DoNotOptimize(esito.testoTotale);
+        stato.PauseTiming();
+        lista.svuota();
+        stato.ResumeTiming();
     }
     stato.SetItemsProcessed(stato.iterations() * numeroRicevute);
 }
@@ -56,14 +67,24 @@ void BM_RiepilogoIncassi(benchmark::State& stato) {
                                      QStringLiteral("01/01/2026"),
                                      QStringLiteral("31/12/2026")};
     std::size_t righe = 0;
+    ListaRisultati lista;
     for (auto _ : stato) {
-        const EsitoIncassi esito = LeggiIncassi(richiesta);
+        EsitoIncassi esito = LeggiIncassi(richiesta);
         if (!esito.completa() || esito.righe.empty()) {
             stato.SkipWithError("the statement listed nothing");
         }
         righe = esito.righe.size();
-        // The statement window's list model is filled from esito.righe here.
+        // As the statement window fills its list.
+        VociElenco voci;
+        for (RigaIncasso& riga : esito.righe) {
+            voci.aggiungi(std::move(riga.testo), riga.numero);
+        }
+        lista.impostaVoci(std::move(voci));
+        lista.impostaLarghezzaVoce(1600);
         benchmark::DoNotOptimize(esito.testoTotale);
+        stato.PauseTiming();
+        lista.svuota();
+        stato.ResumeTiming();
     }
     stato.SetItemsProcessed(stato.iterations() * numeroRicevute);
     stato.counters["righe"] = static_cast<double>(righe);
@@ -75,4 +96,13 @@ BENCHMARK(BM_RiepilogoIncassi)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication applicazione(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -44,6 +44,43 @@ void regolaDigitato(QLineEdit* riga, const RegolaTesto& regola) {
     riga->setCursorPosition(static_cast<int>(std::clamp<qsizetype>(cursore, 0, regolato.size())));
 }
 
+// The keys that open a combo box's drop-down list.
+bool apreElenco(const QKeyEvent* evento) {
+    const bool alt = evento->modifiers().testFlag(Qt::AltModifier);
+    return evento->key() == Qt::Key_F4 ||
+           (alt && (evento->key() == Qt::Key_Down || evento->key() == Qt::Key_Up));
+}
+
+// A key in a combo chosen from its list; true when it is swallowed.
+bool tastoElenco(QLineEdit* riga, const QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Backspace || evento->key() == Qt::Key_Delete) {
+        riga->clear();
+        return true;
+    }
+    const bool passa = evento->key() == Qt::Key_Left || evento->key() == Qt::Key_Right ||
+                       Tasti::tabulazione(evento) || Tasti::modificatore(evento) ||
+                       apreElenco(evento);
+    return !passa;
+}
+
+// Clears a combo's list selection whenever it takes the focus from
+// elsewhere (not back from its own list), keeping its text. Nothing is
+// typed, so nothing is completed either.
+void sceltaDallElenco(QWidget* campo) {
+    auto* combo = qobject_cast<QComboBox*>(campo);
+    Q_ASSERT(combo != nullptr);
+    combo->setCompleter(nullptr);
+    suEvento(combo, [combo](QEvent* evento) {
+        if (evento->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
+            const QString testo = combo->currentText();
+            combo->setCurrentIndex(-1);
+            combo->setEditText(testo);
+        }
+        return false;
+    });
+}
+
 // True when the key is swallowed.
 bool tasto(const RegolaCampo& regola, QLineEdit* riga, const QKeyEvent* evento) {
     if (regola.filtro == Filtro::Data) {
@@ -72,6 +109,8 @@ bool tasto(const RegolaCampo& regola, QLineEdit* riga, const QKeyEvent* evento) 
     case Filtro::Cifre:
     case Filtro::CifreVirgola:
         return !Tasti::ammessoNumerico(evento, regola.filtro == Filtro::CifreVirgola);
+    case Filtro::Elenco:
+        return tastoElenco(riga, evento);
     case Filtro::Tutti:
     case Filtro::Data:
         break;
@@ -95,6 +134,9 @@ void ApplicaRegole(std::initializer_list<RegolaCampo> regole) {
                 [regola, riga](QKeyEvent* evento) { return tasto(regola, riga, evento); });
         if (regola.filtro == Filtro::Cifre || regola.filtro == Filtro::CifreVirgola) {
             filtraTestoArrivato(riga, regola.filtro);
+        }
+        if (regola.filtro == Filtro::Elenco) {
+            sceltaDallElenco(regola.campo);
         }
         if (regola.digitando) {
             // A completer would fill in again what the rule has just taken away.

@@ -38,6 +38,14 @@ enum class Filtro {
     // modifier keys pass, every other key (Enter included) runs tastoData,
     // which opens the date picker.
     Data,
+    // An editable combo box whose text is chosen from its drop-down list:
+    // Enter moves on, Backspace and Delete empty the whole text, Left,
+    // Right, Tab, the modifier keys and the keys that open the list (F4,
+    // Alt+Down, Alt+Up) pass; every other key, digits and letters included,
+    // is swallowed, and nothing is completed. Before the combo takes the
+    // focus its list selection is cleared and its text stays. Text that
+    // arrives otherwise is left to the field's rule on leaving (uscendo).
+    Elenco,
 };
 
 // A change of a field's text: the text in, the new text out. TagliaMaiuscolo,

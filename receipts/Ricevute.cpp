@@ -19,6 +19,9 @@
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
 #include "receipts/TrovaRicevute.h"
+#include "summaries/RiepAnnuale.h"
+#include "summaries/RiepMensile.h"
+#include "summaries/RiepTrimestrale.h"
 
 TfrmRicevute* frmRicevute = nullptr;
 
@@ -220,6 +223,23 @@ void TfrmRicevute::cmdStampaRicClick() {
     stampa<TfrmStampaRic>(ui->cmdStampaRic);
 }
 
+template <typename Riepilogo> void TfrmRicevute::riepilogoPeriodo() {
+    EseguiDialogo<Riepilogo>(this, [this](Riepilogo& r) { r.ImpostaAnno(Anno()); });
+}
+
+void TfrmRicevute::cmdRiepMensileClick() {
+    riepilogoPeriodo<TfrmRiepMensile>();
+}
+
+void TfrmRicevute::cmdRiepTrimestraleClick() {
+    riepilogoPeriodo<TfrmRiepTrimestrale>();
+}
+
+// The annual summary reads the card's archive and year itself.
+void TfrmRicevute::cmdRiepAnnualeClick() {
+    EseguiDialogo<TfrmRiepAnnuale>(this);
+}
+
 void TfrmRicevute::btnFocusClick() {
     ui->txtTotale->setText(Taglia(ui->txtTotale->text()));
 }
@@ -336,6 +356,9 @@ void TfrmRicevute::comandi() {
         {ui->cmdIndietro, &TfrmRicevute::cmdIndietroClick},
         {ui->cmdAvanti, &TfrmRicevute::cmdAvantiClick},
         {ui->cmdUltimo, &TfrmRicevute::cmdUltimoClick},
+        {ui->cmdRiepMensile, &TfrmRicevute::cmdRiepMensileClick},
+        {ui->cmdRiepTrimestrale, &TfrmRicevute::cmdRiepTrimestraleClick},
+        {ui->cmdRiepAnnuale, &TfrmRicevute::cmdRiepAnnualeClick},
         {ui->cmdGuida, &TfrmRicevute::cmdGuidaClick},
         {ui->cmdEsci, &TfrmRicevute::cmdEsciClick},
         {ui->btnCalcolaOre, &TfrmRicevute::btnCalcolaOreClick},

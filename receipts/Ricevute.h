@@ -61,6 +61,9 @@ public:
     void cmdIndietroClick();
     void cmdAvantiClick();
     void cmdUltimoClick();
+    void cmdRiepMensileClick();
+    void cmdRiepTrimestraleClick();
+    void cmdRiepAnnualeClick();
     void cmdGuidaClick();
     void cmdEsciClick();
     void btnCalcolaOreClick();
@@ -78,6 +81,8 @@ private:
     // Computes the amount, then prints the card through a fresh window; the
     // focus stays on the command pressed.
     template <typename FinestraStampa> void stampa(QWidget* comando);
+    // A monthly or quarterly summary of the open year.
+    template <typename Riepilogo> void riepilogoPeriodo();
 
     void regoleCampi();
     void suggerimenti();

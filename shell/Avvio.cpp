@@ -10,6 +10,7 @@
 #include "shell/Produttore.h"
 #include "shell/Programma.h"
 #include "shell/Splash.h"
+#include "summaries/MenuRiepLavoro.h"
 #include "ui_Avvio.h"
 
 #include <QCloseEvent>
@@ -210,7 +211,8 @@ void TfrmAvvio::imgClientiClick() {
 }
 
 void TfrmAvvio::imgRiepilogoClick() {
-    // Income statement: frmMenuRiepLavoro->show(); hide();
+    frmMenuRiepLavoro->show();
+    hide();
 }
 
 void TfrmAvvio::imgInfoClick() {

@@ -20,6 +20,11 @@
 #include "shell/Password.h"
 #include "shell/SessioneGrafica.h"
 #include "shell/Splash.h"
+#include "summaries/MenuRiepLavoro.h"
+#include "summaries/RiepAnnuale.h"
+#include "summaries/RiepLavoro.h"
+#include "summaries/RiepMensile.h"
+#include "summaries/RiepTrimestrale.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -68,7 +73,12 @@ void CreaFinestre() {
     crea(frmRicevute);
     crea(frmCalendario);
     crea(frmTrovaRicevute);
+    crea(frmRiepAnnuale);
+    crea(frmRiepMensile);
+    crea(frmRiepTrimestrale);
     crea(frmStampaRic);
+    crea(frmRiepLavoro);
+    crea(frmMenuRiepLavoro);
     crea(frmStampaTagliando);
 }
 

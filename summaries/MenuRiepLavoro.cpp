@@ -1,0 +1,184 @@
+#include "summaries/MenuRiepLavoro.h"
+#include "ui_MenuRiepLavoro.h"
+
+#include "common/Dialogo.h"
+#include "common/Interazione.h"
+#include "common/Navigazione.h"
+#include "common/Orologio.h"
+#include "common/RegoleCampi.h"
+#include "common/Testo.h"
+#include "summaries/PeriodiRiepilogo.h"
+#include "summaries/RichiestaIncassi.h"
+#include "summaries/RiepLavoro.h"
+
+#include <exception>
+
+TfrmMenuRiepLavoro* frmMenuRiepLavoro = nullptr;
+
+namespace {
+
+// A day or a month is chosen from the list: any other text that reached a
+// combo is emptied when the combo is left.
+QString uscitaGiorno(const QString& testo) {
+    return GiornoInElenco(testo) ? testo : QString();
+}
+
+QString uscitaMese(const QString& testo) {
+    return NumeroMese(testo) > 0 ? testo : QString();
+}
+
+// The names of the month combos: "Gennaio" to "Dicembre".
+QStringList nomiMesi() {
+    QStringList nomi;
+    for (const Periodo& mese : Periodi(Periodicita::Mensile)) {
+        QString nome = mese.nome.toString();
+        nome[0] = nome[0].toUpper();
+        nomi << nome;
+    }
+    return nomi;
+}
+
+QStringList giorni() {
+    QStringList elenco;
+    for (int giorno = 1; giorno <= 31; ++giorno) {
+        elenco << QStringLiteral("%1").arg(giorno, 2, 10, QChar(u'0'));
+    }
+    return elenco;
+}
+
+} // namespace
+
+TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* proprietario)
+    : FinestraBase(proprietario), ui(Disegno<Ui::TfrmMenuRiepLavoro>(this)) {
+    setWindowState(Qt::WindowMaximized);
+    ui->txtAnno->setMaxLength(4);
+    ui->txtCliente->setMaxLength(50);
+    ui->txtTarga->setMaxLength(12);
+    for (QComboBox* giorno : {ui->txtGiornoInizio, ui->txtGiornoFine}) {
+        giorno->addItems(giorni());
+        giorno->lineEdit()->setMaxLength(2);
+    }
+    for (QComboBox* mese : {ui->txtMeseInizio, ui->txtMeseFine}) {
+        mese->addItems(nomiMesi());
+        mese->lineEdit()->setMaxLength(9);
+    }
+    for (QComboBox* combo :
+         {ui->txtGiornoInizio, ui->txtMeseInizio, ui->txtGiornoFine, ui->txtMeseFine}) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCurrentIndex(-1);
+    }
+
+    ApplicaRegole({
+        {.campo = ui->txtAnno, .invio = ui->txtCliente, .filtro = Filtro::Cifre},
+        {.campo = ui->txtCliente, .invio = ui->txtTarga},
+        {.campo = ui->txtTarga, .invio = ui->txtGiornoInizio, .digitando = TagliaMaiuscolo},
+        {.campo = ui->txtGiornoInizio,
+         .invio = ui->txtMeseInizio,
+         .filtro = Filtro::Elenco,
+         .uscendo = uscitaGiorno},
+        {.campo = ui->txtMeseInizio,
+         .invio = ui->txtGiornoFine,
+         .filtro = Filtro::Elenco,
+         .uscendo = uscitaMese},
+        {.campo = ui->txtGiornoFine,
+         .invio = ui->txtMeseFine,
+         .filtro = Filtro::Elenco,
+         .uscendo = uscitaGiorno},
+        {.campo = ui->txtMeseFine,
+         .invio = ui->btnVisualizza,
+         .filtro = Filtro::Elenco,
+         .uscendo = uscitaMese},
+    });
+    // The dates are always built in the year typed: both year labels follow
+    // the year edit.
+    connect(ui->txtAnno, &QLineEdit::textChanged, this, [this](const QString& anno) {
+        ui->lblAnnoInizio->setText(Taglia(anno));
+        ui->lblAnnoFine->setText(Taglia(anno));
+    });
+
+    connect(ui->btnVisualizza, &QPushButton::pressed, this,
+            &TfrmMenuRiepLavoro::btnVisualizzaMouseDown);
+    connect(ui->btnVisualizza, &QPushButton::clicked, this,
+            &TfrmMenuRiepLavoro::btnVisualizzaClick);
+    connect(ui->btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepLavoro::btnEsciClick);
+    // impCodTariffa opens the customer search in mode "riepilogo" once the
+    // program has the customer register; until then it does nothing.
+}
+
+TfrmMenuRiepLavoro::~TfrmMenuRiepLavoro() = default;
+
+void TfrmMenuRiepLavoro::ImportaCliente(const QString& cliente, const QString& targa) {
+    ui->txtCliente->setText(Taglia(cliente));
+    ui->txtTarga->setText(Taglia(targa));
+}
+
+void TfrmMenuRiepLavoro::NascondiAttesa() {
+    ui->lblAttendere->hide();
+}
+
+void TfrmMenuRiepLavoro::FormShow() {
+    ui->txtCliente->clear();
+    ui->txtTarga->clear();
+    for (QComboBox* combo :
+         {ui->txtGiornoInizio, ui->txtMeseInizio, ui->txtGiornoFine, ui->txtMeseFine}) {
+        combo->setCurrentIndex(-1);
+        combo->clearEditText();
+    }
+    ui->txtAnno->setText(Orologio::oggi().toString(QStringLiteral("yyyy")));
+    ui->txtCliente->setFocus();
+}
+
+void TfrmMenuRiepLavoro::FormClose() {
+    Navigazione::MostraAvvio();
+}
+
+void TfrmMenuRiepLavoro::btnVisualizzaMouseDown() {
+    ui->lblAttendere->show();
+    // The statement is built before the event loop runs again.
+    ui->lblAttendere->repaint();
+}
+
+void TfrmMenuRiepLavoro::btnVisualizzaClick() {
+    try {
+        ui->lblDataInizio->clear();
+        ui->lblDataFine->clear();
+        const EsitoRichiestaIncassi esito = ControllaRichiestaIncassi({
+            .anno = ui->txtAnno->text(),
+            .giornoInizio = ui->txtGiornoInizio->currentText(),
+            .meseInizio = ui->txtMeseInizio->currentText(),
+            .giornoFine = ui->txtGiornoFine->currentText(),
+            .meseFine = ui->txtMeseFine->currentText(),
+            .cliente = ui->txtCliente->text(),
+            .targa = ui->txtTarga->text(),
+        });
+        ui->lblDataInizio->setText(esito.dataInizio);
+        ui->lblDataFine->setText(esito.dataFine);
+        if (esito.rifiuto) {
+            rifiuta(*esito.rifiuto);
+            return;
+        }
+        ui->lblFile->setText(esito.richiesta->archivio);
+        EseguiDialogo<TfrmRiepLavoro>(
+            this, [&](TfrmRiepLavoro& riepilogo) { riepilogo.ImpostaRichiesta(*esito.richiesta); });
+    } catch (const std::exception&) {
+        NascondiAttesa();
+        interazione().messaggio(this, QStringLiteral("Attenzione: il file di archivio non risulta "
+                                                     "accessibile."));
+    }
+}
+
+void TfrmMenuRiepLavoro::rifiuta(const RifiutoRichiesta& rifiuto) {
+    NascondiAttesa();
+    if (rifiuto.tipo == RifiutoRichiesta::Tipo::Avviso) {
+        interazione().avviso(this, rifiuto.testo);
+    } else {
+        interazione().messaggio(this, rifiuto.testo);
+    }
+    if (!rifiuto.fuoco.isEmpty()) {
+        findChild<QWidget*>(rifiuto.fuoco)->setFocus();
+    }
+}
+
+void TfrmMenuRiepLavoro::btnEsciClick() {
+    close();
+}

@@ -1,0 +1,15 @@
+#include "summaries/RiepAnnuale.h"
+
+#include "receipts/Ricevute.h"
+
+TfrmRiepAnnuale* frmRiepAnnuale = nullptr;
+
+TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget* proprietario)
+    : FinestraRiepilogo(proprietario,
+                        {TipoElenco::RiepAnnuale, std::nullopt,
+                         QStringLiteral(" Quadrivello - Riepilogo annuale ricevute emesse"),
+                         QStringLiteral("Ricevute emesse nell'anno solare.")}) {}
+
+void TfrmRiepAnnuale::FormShow() {
+    costruisci(frmRicevute->Anno());
+}

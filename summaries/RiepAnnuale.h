@@ -1,0 +1,17 @@
+// The annual summary: every receipt of the year whose archive is open on the
+// receipt card, listed when the window is shown.
+#pragma once
+
+#include "summaries/FinestraRiepilogo.h"
+
+class TfrmRiepAnnuale : public FinestraRiepilogo {
+    Q_OBJECT
+
+public:
+    explicit TfrmRiepAnnuale(QWidget* proprietario = nullptr);
+
+    // Lists the receipts of the card's year.
+    void FormShow() override;
+};
+
+extern TfrmRiepAnnuale* frmRiepAnnuale;

@@ -1,0 +1,14 @@
+// The monthly summary: the receipts of one month of the year whose archive
+// is open on the receipt card.
+#pragma once
+
+#include "summaries/FinestraRiepilogo.h"
+
+class TfrmRiepMensile : public RiepilogoPeriodo {
+    Q_OBJECT
+
+public:
+    explicit TfrmRiepMensile(QWidget* proprietario = nullptr);
+};
+
+extern TfrmRiepMensile* frmRiepMensile;

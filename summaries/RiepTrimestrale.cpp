@@ -1,0 +1,9 @@
+#include "summaries/RiepTrimestrale.h"
+
+TfrmRiepTrimestrale* frmRiepTrimestrale = nullptr;
+
+TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget* proprietario)
+    : RiepilogoPeriodo(proprietario,
+                       {TipoElenco::RiepTrimestrale, Periodicita::Trimestrale,
+                        QStringLiteral(" Quadrivello - Riepilogo trimestrale ricevute emesse"),
+                        QStringLiteral("Ricevute emesse nel trimestre.")}) {}

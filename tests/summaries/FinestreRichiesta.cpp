@@ -1,0 +1,86 @@
+#include "tests/summaries/FinestreRichiesta.h"
+
+#include "shell/Avvio.h"
+#include "summaries/MenuRiepLavoro.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+void FinestreRichiesta::mostraRichiesta() {
+    frmAvvio->show();
+    clic(frmAvvio, "imgRiepilogo");
+    attiva(frmMenuRiepLavoro);
+}
+
+QLineEdit* FinestreRichiesta::campoRichiesta(const char* nome) const {
+    return controllo<QLineEdit>(frmMenuRiepLavoro, nome);
+}
+
+QComboBox* FinestreRichiesta::comboRichiesta(const char* nome) const {
+    return controllo<QComboBox>(frmMenuRiepLavoro, nome);
+}
+
+void FinestreRichiesta::scegli(const char* nome, const QString& voce) const {
+    QComboBox* scelta = comboRichiesta(nome);
+    scelta->setFocus();
+    QTest::keyClick(scelta, Qt::Key_F4);
+    ASSERT_TRUE(scelta->view()->isVisible()) << nome;
+    clicRiga(scelta->view(), scelta->findText(voce));
+    // The list's own activation arrives later on the offscreen platform.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scelta->currentText(), voce) << nome;
+}
+
+void FinestreRichiesta::compila(const Date& date) const {
+    QLineEdit* anno = campoRichiesta("txtAnno");
+    anno->setFocus();
+    anno->selectAll();
+    QTest::keyClick(anno, Qt::Key_Backspace);
+    ::digita(anno, date.anno);
+    const std::pair<const char*, QString> scelte[] = {
+        {"txtGiornoInizio", date.giornoInizio},
+        {"txtMeseInizio", date.meseInizio},
+        {"txtGiornoFine", date.giornoFine},
+        {"txtMeseFine", date.meseFine},
+    };
+    for (const auto& [nome, voce] : scelte) {
+        if (!voce.isEmpty()) {
+            scegli(nome, voce);
+        }
+    }
+    // The offscreen platform does not give the activation back to the
+    // window when a drop-down list closes, as a window manager does.
+    attiva(frmMenuRiepLavoro);
+}
+
+void FinestreRichiesta::filtri(const QString& cliente, const QString& targa) const {
+    for (const auto& [nome, testo] : {std::pair{"txtCliente", cliente}, {"txtTarga", targa}}) {
+        QLineEdit* campo = campoRichiesta(nome);
+        campo->setFocus();
+        campo->clear();
+        ::digita(campo, testo);
+    }
+}
+
+bool FinestreRichiesta::visualizza(const std::function<void(QWidget*)>& azione) {
+    // A timer rather than allaFinestraModale: a refused request opens no
+    // window, and a statement shown by mistake must not hang the test.
+    auto aperta = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [aperta, azione] {
+        if (QWidget* finestra = QApplication::activeModalWidget()) {
+            *aperta = true;
+            attiva(finestra);
+            if (azione) {
+                azione(finestra);
+            }
+            if (finestra == QApplication::activeModalWidget()) {
+                finestra->close();
+            }
+        }
+    });
+    clic(frmMenuRiepLavoro, "btnVisualizza");
+    QCoreApplication::processEvents();
+    return *aperta;
+}
