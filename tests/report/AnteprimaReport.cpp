@@ -4,6 +4,7 @@
 //   anteprima_report <folder>
 #include "common/Report.h"
 #include "common/StampaElenco.h"
+#include "customers/SchedaInformativa.h"
 #include "receipts/ImmagineLogo.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
@@ -51,6 +52,11 @@ void moduli(const QString& cartella) {
     esporta(ricevuta, cartella, QStringLiteral("ricevuta-modello.pdf"));
     CompilaRicevuta(ricevuta, SchedaCompilata(), ditta, LogoPredefinito());
     esporta(ricevuta, cartella, QStringLiteral("ricevuta.pdf"));
+
+    Report scheda = Report::perNome(QStringLiteral("Scheda informativa"));
+    esporta(scheda, cartella, QStringLiteral("scheda-cliente-modello.pdf"));
+    CompilaSchedaInformativa(scheda, SchedaClienteCompilata(), UscitaScheda::Pdf);
+    esporta(scheda, cartella, QStringLiteral("scheda-cliente.pdf"));
 }
 
 // The two printing windows as they show on screen.
