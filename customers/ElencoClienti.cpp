@@ -1,24 +1,8 @@
 #include "customers/ElencoClienti.h"
 
 #include "common/Archivio.h"
-#include "common/RigheElenco.h"
 
 #include <array>
-
-QString RigaElenco(const TSchedaCliente& scheda, TSchedaCliente::Campo coda) {
-    QString riga;
-    riga.reserve(InizioCodaRigaElenco + scheda[coda].size());
-    AccodaColonna(riga, scheda[TSchedaCliente::Cliente], 26);
-    riga.append(u"  Tel. ");
-    AccodaColonna(riga, scheda[TSchedaCliente::Recapito], 15);
-    riga.append(u"  Veicolo: ");
-    AccodaColonna(riga, scheda[TSchedaCliente::Veicolo], 30);
-    riga.append(u"  Targa: ");
-    AccodaColonna(riga, scheda[TSchedaCliente::Targa], 12);
-    riga.append(u"  ");
-    AccodaTagliato(riga, scheda[coda]);
-    return riga;
-}
 
 bool ElencaClienti(const QString& percorsoArchivio, TSchedaCliente::Campo coda,
                    const std::function<bool(const VistaRecord<TSchedaCliente>&)>& scelto,

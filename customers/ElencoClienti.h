@@ -1,22 +1,14 @@
-// The lines of the customer lists (the customer search and the customers to
-// recontact): name, telephone, vehicle and plate in fixed columns, then one
-// more field whole, the notes or the pending issues.
+// The reading of the customer lists (the customer search and the customers
+// to recontact): the customers picked, each as its customer line.
 #pragma once
 
 #include "common/Record.h"
+#include "common/RigheElenco.h"
 #include "common/VistaRecord.h"
 #include "common/VociElenco.h"
 
 #include <QString>
 #include <functional>
-
-// The line of a customer: the name in 26 characters, "  Tel. ", the
-// preferred telephone in 15, "  Veicolo: ", the vehicle in 30, "  Targa: ",
-// the plate in 12, two blanks and the last field trimmed, whole.
-QString RigaElenco(const TSchedaCliente& scheda, TSchedaCliente::Campo coda);
-
-// Where the last field starts in a customer line, counted from 0.
-inline constexpr qsizetype InizioCodaRigaElenco = 112;
 
 // Reads the customer archive once, from the first record to the last (a
 // missing archive is created empty), and lists the records that scelto
