@@ -2,6 +2,7 @@
 // every reading of it is measured against.
 #pragma once
 
+#include "common/CartellaProgramma.h"
 #include "common/Record.h"
 
 #include <QElapsedTimer>
@@ -15,6 +16,16 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+
+// A file in the benchmark's program folder: a temporary folder, removed at
+// the end, that becomes the program folder at the first call (the program
+// opens its files only there).
+inline QString FileBenchmark(const QString& nome) {
+    static QTemporaryDir cartella;
+    static const bool impostata = (CartellaProgramma::imposta(cartella.path()), true);
+    Q_UNUSED(impostata);
+    return cartella.filePath(nome);
+}
 
 // Receipt i of a year of 2026: a day in every month, a hundred plates, a
 // customer of its own.
@@ -40,6 +51,17 @@ inline TRicevuta RicevutaGenerata(int i) {
     return r;
 }
 
+// Customer card i: every field half full, one card in three to recontact.
+inline TSchedaCliente ClienteGenerato(int i) {
+    TSchedaCliente s;
+    for (int c = 0; c < TSchedaCliente::NumeroCampi; ++c) {
+        const int larghezza = TSchedaCliente::campi[c].larghezza;
+        s.valori[c] = QString::fromUtf8("Città %1 ").arg(i).repeated(larghezza).left(larghezza / 2);
+    }
+    s[TSchedaCliente::Ricontatta] = TSchedaCliente::testoRicontatta(i % 3 == 0);
+    return s;
+}
+
 // Writes records 0 to quanti - 1 made by crea(i) into a new file.
 template <typename Crea>
 void ScriviArchivioGenerato(const QString& percorso, int quanti, Crea crea) {
@@ -52,11 +74,9 @@ void ScriviArchivioGenerato(const QString& percorso, int quanti, Crea crea) {
     }
 }
 
-// Writes the records into a file of a temporary folder that lasts as long
-// as the program; its path.
-template <typename Crea> QString ArchivioTemporaneo(const QString& nome, int quanti, Crea crea) {
-    static QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(nome);
+// Writes the records into a file of the benchmark's program folder; its path.
+template <typename Crea> QString ArchivioGenerato(const QString& nome, int quanti, Crea crea) {
+    const QString percorso = FileBenchmark(nome);
     ScriviArchivioGenerato(percorso, quanti, crea);
     return percorso;
 }

@@ -4,7 +4,6 @@
 #include "bench/ArchiviGenerati.h"
 #include "common/Archivio.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -12,23 +11,12 @@ namespace {
 constexpr int numeroRicevute = 100000;
 constexpr int numeroClienti = 50000;
 
-TSchedaCliente cliente(int i) {
-    TSchedaCliente s;
-    for (int c = 0; c < TSchedaCliente::NumeroCampi; ++c) {
-        const int larghezza = TSchedaCliente::campi[c].larghezza;
-        s.valori[c] = QString::fromUtf8("Città %1 ").arg(i).repeated(larghezza).left(larghezza / 2);
-    }
-    s[TSchedaCliente::Ricontatta] = TSchedaCliente::testoRicontatta(i % 3 == 0);
-    return s;
-}
-
 struct Archivi {
-    QTemporaryDir cartella;
-    QString ricevute = cartella.filePath(QStringLiteral("2026.ric"));
-    QString clienti = cartella.filePath(QStringLiteral("Contatti.qdv"));
+    QString ricevute = FileBenchmark(QStringLiteral("2026.ric"));
+    QString clienti = FileBenchmark(QStringLiteral("Contatti.qdv"));
     Archivi() {
         ScriviArchivioGenerato(ricevute, numeroRicevute, &RicevutaGenerata);
-        ScriviArchivioGenerato(clienti, numeroClienti, &cliente);
+        ScriviArchivioGenerato(clienti, numeroClienti, &ClienteGenerato);
     }
 };
 

@@ -55,8 +55,8 @@ TSchedaCliente cliente(DatiCasuali& dati) {
 // The archive, written once.
 const QString& archivio() {
     static const QString percorso =
-        ArchivioTemporaneo(QStringLiteral("Contatti.qdv"), numeroClienti,
-                           [dati = DatiCasuali()](int) mutable { return cliente(dati); });
+        ArchivioGenerato(QStringLiteral("Contatti.qdv"), numeroClienti,
+                         [dati = DatiCasuali()](int) mutable { return cliente(dati); });
     return percorso;
 }
 

@@ -51,8 +51,8 @@ TRicevuta ricevuta(DatiCasuali& dati, int i) {
 // The archive, written once.
 const QString& archivio() {
     static const QString percorso =
-        ArchivioTemporaneo(QStringLiteral("2026.ric"), numeroRicevute,
-                           [dati = DatiCasuali()](int i) mutable { return ricevuta(dati, i); });
+        ArchivioGenerato(QStringLiteral("2026.ric"), numeroRicevute,
+                         [dati = DatiCasuali()](int i) mutable { return ricevuta(dati, i); });
     return percorso;
 }
 

@@ -6,7 +6,6 @@
 #include "summaries/LetturaIncassi.h"
 #include "summaries/LetturaRiepilogo.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,8 +13,7 @@ namespace {
 constexpr int numeroRicevute = 100000;
 
 struct Anno {
-    QTemporaryDir cartella;
-    QString ricevute = cartella.filePath(QStringLiteral("2026.ric"));
+    QString ricevute = FileBenchmark(QStringLiteral("2026.ric"));
     Anno() {
         Formati::impostaSeparatoreData(u'/');
         ScriviArchivioGenerato(ricevute, numeroRicevute, &RicevutaGenerata);

@@ -1,12 +1,11 @@
 // The card number check window, which also names the card type.
-// The caller creates it, presets txtNumero, shows it with exec() and deletes it.
+// The caller creates it fresh, presets the value to check (ImpostaValore),
+// runs it modally and frees it (EseguiDialogo).
 #pragma once
 
 #include "checks/FinestraControllo.h"
 
 #include <memory>
-
-class QLineEdit;
 
 namespace Ui {
 class TfrmCarta;
@@ -19,12 +18,7 @@ public:
     explicit TfrmCarta(QWidget* parent = nullptr);
     ~TfrmCarta() override;
 
-    // The edit the caller presets.
-    QLineEdit* txtNumero() const;
-
     void FormCreate();
-    bool txtNumeroKeyDown(QKeyEvent* evento);
-    void txtNumeroTyping();
     void btnControllaClick() override;
 
 private:

@@ -1,38 +1,25 @@
 #include "checks/CodFisc.h"
 
 #include "checks/ControlloCodFisc.h"
-#include "common/Tasti.h"
+#include "common/RegoleCampi.h"
+#include "common/Testo.h"
 #include "ui_CodFisc.h"
-
-#include <QKeyEvent>
 
 TfrmCodFisc* frmCodFisc = nullptr;
 
 TfrmCodFisc::TfrmCodFisc(QWidget* parent)
-    : FinestraControllo(parent), ui(std::make_unique<Ui::TfrmCodFisc>()) {
-    ui->setupUi(this);
+    : FinestraControllo(parent), ui(Disegno<Ui::TfrmCodFisc>(this)) {
     collega(ui->txtCodFisc, ui->btnControlla, ui->btnChiudi);
-    suTasto(ui->txtCodFisc, [this](QKeyEvent* evento) { return txtCodFiscKeyDown(evento); });
-    connect(ui->txtCodFisc, &QLineEdit::textEdited, this, &TfrmCodFisc::txtCodFiscTyping);
+    // No key is filtered; typed text is trimmed and upper-cased.
+    ApplicaRegole(
+        {{.campo = ui->txtCodFisc, .invio = ui->btnControlla, .digitando = TagliaMaiuscolo}});
     FormCreate();
 }
 
 TfrmCodFisc::~TfrmCodFisc() = default;
 
-QLineEdit* TfrmCodFisc::txtCodFisc() const {
-    return ui->txtCodFisc;
-}
-
 void TfrmCodFisc::FormCreate() {
     ui->txtCodFisc->setMaxLength(16);
-}
-
-bool TfrmCodFisc::txtCodFiscKeyDown(QKeyEvent* evento) {
-    return invioAlControllo(evento);
-}
-
-void TfrmCodFisc::txtCodFiscTyping() {
-    regolaTestoDigitato();
 }
 
 void TfrmCodFisc::btnControllaClick() {

@@ -1,12 +1,11 @@
 // The tax code check window.
-// The caller creates it, presets txtCodFisc, shows it with exec() and deletes it.
+// The caller creates it fresh, presets the value to check (ImpostaValore),
+// runs it modally and frees it (EseguiDialogo).
 #pragma once
 
 #include "checks/FinestraControllo.h"
 
 #include <memory>
-
-class QLineEdit;
 
 namespace Ui {
 class TfrmCodFisc;
@@ -19,12 +18,7 @@ public:
     explicit TfrmCodFisc(QWidget* parent = nullptr);
     ~TfrmCodFisc() override;
 
-    // The edit the caller presets.
-    QLineEdit* txtCodFisc() const;
-
     void FormCreate();
-    bool txtCodFiscKeyDown(QKeyEvent* evento);
-    void txtCodFiscTyping();
     void btnControllaClick() override;
 
 private:

@@ -2,22 +2,19 @@
 
 #include "common/Finestra.h"
 #include "common/Interazione.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
 
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 FinestraControllo::FinestraControllo(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {}
+    : FinestraBase(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::MSWindowsFixedSizeDialogHint) {}
 
 void FinestraControllo::collega(QLineEdit* campo, QPushButton* controlla, QPushButton* chiudi) {
     campo_ = campo;
-    controlla_ = controlla;
+    senzaPulsantiNellaBarra(this);
     if (layout() != nullptr) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
@@ -25,35 +22,17 @@ void FinestraControllo::collega(QLineEdit* campo, QPushButton* controlla, QPushB
     connect(chiudi, &QPushButton::clicked, this, &FinestraControllo::btnChiudiClick);
 }
 
+void FinestraControllo::ImpostaValore(const QString& valore) {
+    campo_->setText(valore);
+}
+
 void FinestraControllo::FormShow() {
+    centraSulloSchermo(this);
     campo_->setFocus();
 }
 
 void FinestraControllo::btnChiudiClick() {
     close();
-}
-
-bool FinestraControllo::invioAlControllo(const QKeyEvent* evento) {
-    if (!Tasti::invio(evento)) {
-        return false;
-    }
-    controlla_->setFocus();
-    return true;
-}
-
-void FinestraControllo::regolaTestoDigitato() {
-    const QString testo = campo_->text();
-    const QString regolato = MaiuscoloAscii(Taglia(testo));
-    if (regolato == testo) {
-        return;
-    }
-    qsizetype tolti = 0;
-    while (tolti < testo.size() && testo[tolti].unicode() <= 32) {
-        ++tolti;
-    }
-    const qsizetype cursore = campo_->cursorPosition() - tolti;
-    campo_->setText(regolato);
-    campo_->setCursorPosition(static_cast<int>(std::clamp<qsizetype>(cursore, 0, regolato.size())));
 }
 
 void FinestraControllo::mostra(const EsitoControllo& esito) {
@@ -68,14 +47,6 @@ void FinestraControllo::mostra(const EsitoControllo& esito) {
     campo_->setFocus();
     if (esito.chiude) {
         close();
-    }
-}
-
-void FinestraControllo::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous()) {
-        centraSulloSchermo(this);
-        FormShow();
     }
 }
 

@@ -1,38 +1,24 @@
 #include "checks/Iban.h"
 
 #include "checks/ControlloIban.h"
-#include "common/Tasti.h"
+#include "common/RegoleCampi.h"
+#include "common/Testo.h"
 #include "ui_Iban.h"
-
-#include <QKeyEvent>
 
 TfrmIban* frmIban = nullptr;
 
-TfrmIban::TfrmIban(QWidget* parent)
-    : FinestraControllo(parent), ui(std::make_unique<Ui::TfrmIban>()) {
-    ui->setupUi(this);
+TfrmIban::TfrmIban(QWidget* parent) : FinestraControllo(parent), ui(Disegno<Ui::TfrmIban>(this)) {
     collega(ui->txtIban, ui->btnControlla, ui->btnChiudi);
-    suTasto(ui->txtIban, [this](QKeyEvent* evento) { return txtIbanKeyDown(evento); });
-    connect(ui->txtIban, &QLineEdit::textEdited, this, &TfrmIban::txtIbanTyping);
+    // No key is filtered; typed text is trimmed and upper-cased.
+    ApplicaRegole(
+        {{.campo = ui->txtIban, .invio = ui->btnControlla, .digitando = TagliaMaiuscolo}});
     FormCreate();
 }
 
 TfrmIban::~TfrmIban() = default;
 
-QLineEdit* TfrmIban::txtIban() const {
-    return ui->txtIban;
-}
-
 void TfrmIban::FormCreate() {
     ui->txtIban->setMaxLength(27);
-}
-
-bool TfrmIban::txtIbanKeyDown(QKeyEvent* evento) {
-    return invioAlControllo(evento);
-}
-
-void TfrmIban::txtIbanTyping() {
-    regolaTestoDigitato();
 }
 
 void TfrmIban::btnControllaClick() {

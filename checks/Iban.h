@@ -1,12 +1,11 @@
 // The IBAN check window.
-// The caller creates it, presets txtIban, shows it with exec() and deletes it.
+// The caller creates it fresh, presets the value to check (ImpostaValore),
+// runs it modally and frees it (EseguiDialogo).
 #pragma once
 
 #include "checks/FinestraControllo.h"
 
 #include <memory>
-
-class QLineEdit;
 
 namespace Ui {
 class TfrmIban;
@@ -19,12 +18,7 @@ public:
     explicit TfrmIban(QWidget* parent = nullptr);
     ~TfrmIban() override;
 
-    // The edit the caller presets.
-    QLineEdit* txtIban() const;
-
     void FormCreate();
-    bool txtIbanKeyDown(QKeyEvent* evento);
-    void txtIbanTyping();
     void btnControllaClick() override;
 
 private:

@@ -1,12 +1,11 @@
 // The VAT number check window, which also names the office that issued the number.
-// The caller creates it, presets txtPartitaIva, shows it with exec() and deletes it.
+// The caller creates it fresh, presets the value to check (ImpostaValore),
+// runs it modally and frees it (EseguiDialogo).
 #pragma once
 
 #include "checks/FinestraControllo.h"
 
 #include <memory>
-
-class QLineEdit;
 
 namespace Ui {
 class TfrmPartitaIva;
@@ -19,11 +18,7 @@ public:
     explicit TfrmPartitaIva(QWidget* parent = nullptr);
     ~TfrmPartitaIva() override;
 
-    // The edit the caller presets.
-    QLineEdit* txtPartitaIva() const;
-
     void FormCreate();
-    bool txtPartitaIvaKeyDown(QKeyEvent* evento);
     void btnControllaClick() override;
 
 private:

@@ -1,9 +1,11 @@
 # Helpers shared by every CMakeLists of the project.
 
-# Warnings are errors in our own code. GCC 12 reports std::optional<QString>
-# as maybe-uninitialized where it is not, so that one check is off.
+# The warnings of our own code, always on; errors with QUADRIVELLO_WERROR.
+# GCC 12 reports std::optional<QString> as maybe-uninitialized where it is
+# not, so that one check is off.
 function(quadrivello_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
+                           $<$<BOOL:${QUADRIVELLO_WERROR}>:-Werror>
                            $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endfunction()
 

@@ -1,53 +1,64 @@
 #include "common/Archivio.h"
 
+#include "Configurazione.h"
+#include "common/AccessoFile.h"
 #include "common/CartellaProgramma.h"
+#include "common/ChiamateSistema.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
-
-#include <QFile>
 
 namespace {
 
-// An archive file open for reading and writing, created when missing,
-// closed when the object ends.
+using namespace std::chrono_literals;
+
+std::atomic<std::chrono::milliseconds::rep> attesaBlocco{configurazione::attesaBloccoMs};
+
+// An archive file of the program folder open for reading and writing,
+// created when missing, closed when the object ends.
 class FileAperto {
 public:
-    explicit FileAperto(const QString& percorso) {
-        const QByteArray nome = QFile::encodeName(percorso);
-        do {
-            fd_ = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        } while (fd_ < 0 && errno == EINTR);
-    }
-    ~FileAperto() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileAperto(const FileAperto&) = delete;
-    FileAperto& operator=(const FileAperto&) = delete;
+    explicit FileAperto(const QString& percorso)
+        : file_(AccessoFile::apri(percorso, AccessoFile::Modo::LetturaScrittura, true)) {}
 
-    bool aperto() const { return fd_ >= 0; }
+    bool aperto() const { return file_.valido(); }
 
-    // Waits for a lock on the whole file: shared to read, exclusive to write.
+    // A lock on the whole file, shared to read, exclusive to write. It
+    // belongs to this opening of the file, so it keeps out other threads as
+    // well as other programs. Waits at most the set time for it.
     bool blocca(bool esclusivo) const {
         struct flock blocco {};
         blocco.l_type = esclusivo ? F_WRLCK : F_RDLCK;
         blocco.l_whence = SEEK_SET;
         blocco.l_start = 0;
         blocco.l_len = 0;
-        int esito = 0;
-        do {
-            esito = ::fcntl(fd_, F_SETLKW, &blocco);
-        } while (esito < 0 && errno == EINTR);
-        return esito == 0;
+        const auto limite =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(attesaBlocco.load());
+        std::chrono::microseconds pausa = 500us;
+        while (::fcntl(file_.fd(), F_OFD_SETLK, &blocco) != 0) {
+            if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
+                return false;
+            }
+            const auto adesso = std::chrono::steady_clock::now();
+            if (adesso >= limite) {
+                return false;
+            }
+            std::this_thread::sleep_for(
+                std::min<std::chrono::steady_clock::duration>(pausa, limite - adesso));
+            pausa = std::min<std::chrono::microseconds>(pausa * 2, 20ms);
+        }
+        return true;
     }
 
     std::optional<qint64> lunghezza() const {
         struct stat info {};
-        if (::fstat(fd_, &info) != 0) {
+        if (::fstat(file_.fd(), &info) != 0) {
             return std::nullopt;
         }
         return static_cast<qint64>(info.st_size);
@@ -57,7 +68,8 @@ public:
     std::optional<qint64> leggi(char* destinazione, qint64 n, qint64 posizione) const {
         qint64 letti = 0;
         while (letti < n) {
-            const ssize_t r = ::pread(fd_, destinazione + letti, n - letti, posizione + letti);
+            const ssize_t r =
+                ::pread(file_.fd(), destinazione + letti, n - letti, posizione + letti);
             if (r < 0 && errno == EINTR) {
                 continue;
             }
@@ -72,12 +84,42 @@ public:
         return letti;
     }
 
-    // Writes all the bytes at a position and hands them to the disk.
-    bool scrivi(QByteArrayView byte, qint64 posizione) const {
+    // Writes the bytes at a position of a file `lunghezza` bytes long and
+    // hands them to the disk. When that fails, the bytes that were there and
+    // the length come back before the lock is let go, so that a failed write
+    // leaves no record behind.
+    bool scrivi(QByteArrayView byte, qint64 posizione, qint64 lunghezza) const {
+        const qint64 coperti = std::clamp<qint64>(lunghezza - posizione, 0, byte.size());
+        QByteArray prima(coperti, Qt::Uninitialized);
+        const auto letti = leggi(prima.data(), coperti, posizione);
+        if (!letti || *letti != coperti) {
+            return false;
+        }
+        if (scriviTutto(chiamateSistema(), byte, posizione) &&
+            chiamateSistema().sincronizzaDati(file_.fd()) == 0) {
+            return true;
+        }
+        const ChiamateSistema& reali = chiamateReali();
+        scriviTutto(reali, prima, posizione);
+        if (posizione + byte.size() > lunghezza) {
+            ::ftruncate(file_.fd(), lunghezza);
+        }
+        reali.sincronizzaDati(file_.fd());
+        return false;
+    }
+
+    // Closes the file. A write is whole once it is on the disk, so the
+    // close's answer after that changes nothing.
+    void chiudiDopoScrittura() { file_.chiudi(); }
+
+    bool chiudi() { return file_.chiudi(); }
+
+private:
+    bool scriviTutto(const ChiamateSistema& chiamate, QByteArrayView byte, qint64 posizione) const {
         qint64 scritti = 0;
         while (scritti < byte.size()) {
-            const ssize_t w =
-                ::pwrite(fd_, byte.data() + scritti, byte.size() - scritti, posizione + scritti);
+            const ssize_t w = chiamate.scriviIn(file_.fd(), byte.data() + scritti,
+                                                byte.size() - scritti, posizione + scritti);
             if (w < 0 && errno == EINTR) {
                 continue;
             }
@@ -86,17 +128,10 @@ public:
             }
             scritti += w;
         }
-        return ::fdatasync(fd_) == 0;
+        return true;
     }
 
-    bool chiudi() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_ = -1;
+    AccessoFile::Descrittore file_;
 };
 
 constexpr qint64 recordPerBlocco = 2048;
@@ -184,9 +219,10 @@ std::optional<qint64> FileRecord::aggiungi(QByteArrayView record) const {
         return std::nullopt;
     }
     const qint64 numero = *lunghezza / dimensione_ + 1;
-    if (!file.scrivi(record, (numero - 1) * dimensione_) || !file.chiudi()) {
+    if (!file.scrivi(record, (numero - 1) * dimensione_, *lunghezza)) {
         return std::nullopt;
     }
+    file.chiudiDopoScrittura();
     return numero;
 }
 
@@ -198,14 +234,27 @@ bool FileRecord::sovrascrivi(qint64 numero, QByteArrayView record) const {
     // Only a record that exists is overwritten: writing past the end would
     // leave a gap of empty records before it.
     const auto lunghezza = file.lunghezza();
-    if (!lunghezza || numero > *lunghezza / dimensione_) {
+    if (!lunghezza || numero > *lunghezza / dimensione_ ||
+        !file.scrivi(record, (numero - 1) * dimensione_, *lunghezza)) {
         return false;
     }
-    return file.scrivi(record, (numero - 1) * dimensione_) && file.chiudi();
+    file.chiudiDopoScrittura();
+    return true;
+}
+
+void ImpostaAttesaBlocco(std::chrono::milliseconds attesa) {
+    attesaBlocco = attesa.count();
+}
+
+std::chrono::milliseconds AttesaBlocco() {
+    return std::chrono::milliseconds(attesaBlocco.load());
 }
 
 QString PercorsoArchivioRicevute(const QString& anno) {
-    return CartellaProgramma::file(anno + QStringLiteral(".ric"));
+    const bool cifre = anno.size() == 4 && std::all_of(anno.begin(), anno.end(), [](QChar c) {
+                           return c >= u'0' && c <= u'9';
+                       });
+    return cifre ? CartellaProgramma::file(anno + QStringLiteral(".ric")) : QString();
 }
 
 QString PercorsoArchivioContatti() {

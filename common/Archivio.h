@@ -1,15 +1,19 @@
 // The archives: headerless files of fixed-size records, numbered from 1 by
-// position. Every operation opens the file (creating it empty when it is
-// missing), does its work and closes it again; appends and overwrites hold
-// an exclusive lock on the file while they run, so that several programs can
-// share one archive. A failure comes back to the caller, which shows
-// MessaggioAccessoArchivio.
+// position, in the program folder. Every operation opens the file (creating
+// it empty when it is missing), does its work and closes it again; reads hold
+// a shared lock and appends and overwrites an exclusive one while they run,
+// so that several programs, and several threads, can share one archive. A
+// lock is waited for a bounded time. An append or overwrite that fails puts
+// the file back as it was before it lets the lock go. Anything but a regular
+// file of the program folder (AccessoFile) cannot be opened. A failure comes
+// back to the caller, which shows MessaggioAccessoArchivio.
 #pragma once
 
 #include "common/Record.h"
 #include "common/VistaRecord.h"
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -95,7 +99,14 @@ private:
 using ArchivioRicevute = Archivio<TRicevuta>;
 using ArchivioContatti = Archivio<TSchedaCliente>;
 
-// The receipt archive of a year in the program folder: "2026.ric".
+// How long an operation waits for another one's lock before it fails; a
+// build setting, which tests shorten.
+void ImpostaAttesaBlocco(std::chrono::milliseconds attesa);
+std::chrono::milliseconds AttesaBlocco();
+
+// The receipt archive of a year in the program folder: "2026.ric". A year
+// that is not exactly four digits 0 to 9 gives the empty text, which no
+// archive operation can open.
 QString PercorsoArchivioRicevute(const QString& anno);
 
 // The customer archive in the program folder: "Contatti.qdv".

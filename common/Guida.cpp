@@ -1,14 +1,15 @@
 #include "common/Guida.h"
 
 #include "common/CartellaProgramma.h"
+#include "common/Dialogo.h"
 #include "common/Finestra.h"
+#include "common/FinestraBase.h"
 #include "common/OpenURL.h"
 #include "ui_Guida.h"
 
 TfrmGuida* frmGuida = nullptr;
 
-TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmGuida>()) {
-    ui->setupUi(this);
+TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent), ui(Disegno<Ui::TfrmGuida>(this)) {
     bordoFissoSenzaPulsanti(this);
     centraSulloSchermo(this);
     ui->lnkWeb->lega(ui->imgPDF);
@@ -27,9 +28,13 @@ void TfrmGuida::lnkWebClick() {
     TMisc::Open(CartellaProgramma::file(QStringLiteral("Guida.pdf")));
 }
 
+void TfrmGuida::ImpostaGuida(const QString& titolo, const QString& testo) {
+    ui->lblTitolo->setText(titolo);
+    ui->txtGuida->setPlainText(testo);
+}
+
 void MostraGuida(QWidget* proprietario, const QString& titolo, const QStringList& paragrafi) {
-    TfrmGuida guida(proprietario);
-    guida.ui->lblTitolo->setText(titolo);
-    guida.ui->txtGuida->setPlainText(paragrafi.join(QStringLiteral("\r\n\r\n")));
-    guida.exec();
+    EseguiDialogo<TfrmGuida>(proprietario, [&](TfrmGuida& guida) {
+        guida.ImpostaGuida(titolo, paragrafi.join(QStringLiteral("\r\n\r\n")));
+    });
 }

@@ -16,10 +16,14 @@ public:
     explicit TfrmGuida(QWidget* parent = nullptr);
     ~TfrmGuida() override;
 
+    // The caller's title and help text, before the window is shown.
+    void ImpostaGuida(const QString& titolo, const QString& testo);
+
     void btnChiudiClick();
     void lnkWebClick();
 
-    const std::unique_ptr<Ui::TfrmGuida> ui;
+private:
+    std::unique_ptr<Ui::TfrmGuida> ui;
 };
 
 extern TfrmGuida* frmGuida;

@@ -33,16 +33,34 @@ void sposta(ElementoPronto& e, double dx, double dy) {
     }
 }
 
+// An element of a band while the band is laid out. A text that splits across
+// pages keeps all its lines and carries which of them are still its own
+// (quante from prima), so a long memo is not copied again for every page.
+struct Pezzo {
+    ElementoPronto elemento;
+    qsizetype prima = 0;
+    qsizetype quante = elemento.righe.size();
+
+    // The element as it prints: its own lines only.
+    ElementoPronto stampabile() const {
+        ElementoPronto e = elemento;
+        if (prima != 0 || quante != e.righe.size()) {
+            e.righe = e.righe.sliced(prima, quante);
+        }
+        return e;
+    }
+};
+
 // A band, or what is left of it, with its objects placed from its top.
 struct Parte {
-    QList<ElementoPronto> elementi;
+    QList<Pezzo> pezzi;
     double altezza = 0;
 };
 
 Parte parte(const BandaReport& banda, const QString& data) {
     Parte p{{}, banda.altezza};
     for (const OggettoReport& o : banda.oggetti) {
-        p.elementi.append(pronto(o, data));
+        p.pezzi.append(Pezzo{pronto(o, data)});
         p.altezza = std::max(p.altezza, o.posizione.bottom());
     }
     return p;
@@ -54,13 +72,14 @@ bool attraversa(const ElementoPronto& e, double taglio) {
 }
 
 // How many lines of a text crossing the cut print above it.
-qsizetype righeSopra(const ElementoPronto& e, double taglio, bool almenoUna) {
+qsizetype righeSopra(const Pezzo& p, double taglio, bool almenoUna) {
+    const ElementoPronto& e = p.elemento;
     const double spazio = taglio - e.oggetto.posizione.top();
     auto n = static_cast<qsizetype>(std::floor(spazio / e.passo + tolleranza));
     if (almenoUna) {
         n = std::max<qsizetype>(n, 1);
     }
-    return std::min(n, e.righe.size());
+    return std::min(n, p.quante);
 }
 
 // Cuts a part at most taglio mm from its top: what prints above the cut and
@@ -70,12 +89,13 @@ std::pair<Parte, Parte> dividi(const Parte& intera, double taglio, bool forza) {
     const double massimo = taglio;
     for (bool mosso = true; mosso;) {
         mosso = false;
-        for (const ElementoPronto& e : intera.elementi) {
+        for (const Pezzo& p : intera.pezzi) {
+            const ElementoPronto& e = p.elemento;
             if (e.oggetto.tipo != TipoOggetto::Testo || !attraversa(e, taglio)) {
                 continue;
             }
-            const qsizetype n = righeSopra(e, taglio, false);
-            if (n == e.righe.size()) {
+            const qsizetype n = righeSopra(p, taglio, false);
+            if (n == p.quante) {
                 continue; // every line is above the cut
             }
             const double fine = e.oggetto.posizione.top() + static_cast<double>(n) * e.passo;
@@ -91,31 +111,33 @@ std::pair<Parte, Parte> dividi(const Parte& intera, double taglio, bool forza) {
 
     Parte sopra{{}, taglio};
     Parte sotto{{}, intera.altezza - taglio};
-    for (const ElementoPronto& e : intera.elementi) {
+    for (const Pezzo& p : intera.pezzi) {
+        const ElementoPronto& e = p.elemento;
         const QRectF& r = e.oggetto.posizione;
         if (r.bottom() <= taglio + tolleranza) {
-            sopra.elementi.append(e);
+            sopra.pezzi.append(p);
         } else if (r.top() >= taglio - tolleranza) {
-            ElementoPronto giu = e;
-            sposta(giu, 0, -taglio);
-            sotto.elementi.append(giu);
+            Pezzo giu = p;
+            sposta(giu.elemento, 0, -taglio);
+            sotto.pezzi.append(giu);
         } else if (e.oggetto.tipo == TipoOggetto::Testo) {
-            const qsizetype n = righeSopra(e, taglio, forza);
-            ElementoPronto su = e;
-            su.righe = e.righe.first(n);
-            su.oggetto.posizione.setBottom(taglio);
-            su.oggetto.verticale = Allineamento::Inizio;
-            sopra.elementi.append(su);
-            ElementoPronto giu = e;
-            giu.righe = e.righe.sliced(n);
-            giu.oggetto.posizione.setTop(taglio);
-            giu.oggetto.verticale = Allineamento::Inizio;
-            sposta(giu, 0, -taglio);
-            sotto.elementi.append(giu);
+            const qsizetype n = righeSopra(p, taglio, forza);
+            Pezzo su = p;
+            su.quante = n;
+            su.elemento.oggetto.posizione.setBottom(taglio);
+            su.elemento.oggetto.verticale = Allineamento::Inizio;
+            sopra.pezzi.append(su);
+            Pezzo giu = p;
+            giu.prima += n;
+            giu.quante -= n;
+            giu.elemento.oggetto.posizione.setTop(taglio);
+            giu.elemento.oggetto.verticale = Allineamento::Inizio;
+            sposta(giu.elemento, 0, -taglio);
+            sotto.pezzi.append(giu);
         } else {
-            ElementoPronto tagliato = e;
-            tagliato.ritaglio = QRectF(r.left() - 1, 0, r.width() + 2, taglio);
-            sopra.elementi.append(tagliato);
+            Pezzo tagliato = p;
+            tagliato.elemento.ritaglio = QRectF(r.left() - 1, 0, r.width() + 2, taglio);
+            sopra.pezzi.append(tagliato);
         }
     }
     return {sopra, sotto};
@@ -149,7 +171,8 @@ private:
     }
 
     void stampa(const Parte& p) {
-        for (ElementoPronto e : p.elementi) {
+        for (const Pezzo& pezzo : p.pezzi) {
+            ElementoPronto e = pezzo.stampabile();
             sposta(e, area_.left(), area_.top() + y_);
             pronte_.last().elementi.append(e);
         }

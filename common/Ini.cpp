@@ -1,11 +1,15 @@
 #include "common/Ini.h"
 
+#include "common/AccessoFile.h"
 #include "common/CodicePagina.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "common/ScritturaFile.h"
 
 namespace {
+
+const QByteArray marcaUtf8("\xEF\xBB\xBF");
+
+// Far more than any settings file of the program holds.
+constexpr qint64 dimensioneMassima = 1 << 20;
 
 // The section name of a "[name]" line, or nothing.
 std::optional<QString> nomeSezione(const QString& riga) {
@@ -37,23 +41,27 @@ bool stessoNome(const QString& a, const QString& b) {
 } // namespace
 
 std::optional<FileIni> FileIni::carica(const QString& percorso) {
-    QFile file(percorso);
-    if (!file.exists()) {
+    const AccessoFile::Contenuto contenuto = AccessoFile::leggi(percorso, dimensioneMassima);
+    switch (contenuto.esito) {
+    case AccessoFile::Contenuto::Mancante:
         return FileIni{};
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
+    case AccessoFile::Contenuto::Errore:
         return std::nullopt;
+    case AccessoFile::Contenuto::Letto:
+        break;
     }
-    const QByteArray contenuto = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
+    if (contenuto.byte.startsWith("\xFF\xFE") || contenuto.byte.startsWith("\xFE\xFF")) {
+        return std::nullopt; // UTF-16 text
     }
-    return daByte(contenuto);
+    return daByte(contenuto.byte);
 }
 
 FileIni FileIni::daByte(const QByteArray& contenuto) {
     FileIni ini;
-    QString testo = CodicePagina::daWindows1252(contenuto);
+    ini.utf8_ = contenuto.startsWith(marcaUtf8);
+    QString testo = ini.utf8_
+                        ? QString::fromUtf8(QByteArrayView(contenuto).sliced(marcaUtf8.size()))
+                        : CodicePagina::daWindows1252(contenuto);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
     ini.righe_ = testo.split(u'\n');
@@ -120,26 +128,16 @@ void FileIni::scrivi(const QString& sezione, const QString& chiave, const QStrin
 }
 
 QByteArray FileIni::inByte() const {
-    QByteArray contenuto;
+    QByteArray contenuto = utf8_ ? marcaUtf8 : QByteArray();
     for (const QString& riga : righe_) {
-        contenuto += CodicePagina::aWindows1252(riga);
+        contenuto += utf8_ ? riga.toUtf8() : CodicePagina::aWindows1252(riga);
         contenuto += "\r\n";
     }
     return contenuto;
 }
 
 bool FileIni::salva(const QString& percorso) const {
-    QSaveFile file(percorso);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray contenuto = inByte();
-    if (file.write(contenuto) != contenuto.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ScriviFileIntero(percorso, inByte());
 }
 
 std::optional<QString> LeggiIni(const QString& percorso, const QString& sezione,

@@ -1,7 +1,9 @@
 // Settings files in the form Windows programs write them: "[Section]" lines
 // and "key=value" lines, Windows-1252 text, CR LF or LF line ends. Section and
 // key names are matched without regard to letter case and written exactly as
-// given; every other section, key and line of the file is kept.
+// given; every other section, key and line of the file is kept. A file that
+// begins with the UTF-8 byte-order mark is UTF-8 text and is written back as
+// such; one that begins with a UTF-16 mark cannot be read.
 #pragma once
 
 #include <QString>
@@ -10,11 +12,13 @@
 
 class FileIni {
 public:
-    // Reads a file; a missing file reads as an empty one. Returns nothing
-    // when the file exists but cannot be read.
+    // Reads a file of the program folder; a missing file reads as an empty
+    // one. Returns nothing when the file exists but cannot be read, is not a
+    // regular file, is longer than a settings file can be or is UTF-16 text.
     static std::optional<FileIni> carica(const QString& percorso);
 
-    // Parses the content of a file (bytes in Windows-1252).
+    // Parses the content of a file (bytes in Windows-1252, or UTF-8 after its
+    // byte-order mark).
     static FileIni daByte(const QByteArray& contenuto);
 
     // The value of a key, trimmed and without surrounding quotes; the
@@ -25,14 +29,16 @@ public:
     // Sets a key, creating the section and the key when they are missing.
     void scrivi(const QString& sezione, const QString& chiave, const QString& valore);
 
-    // The content as Windows-1252 bytes with CR LF line ends.
+    // The content as bytes with CR LF line ends, in the encoding it was read in.
     QByteArray inByte() const;
 
-    // Writes the file whole; false when it cannot be written.
+    // Writes the file whole (ScriviFileIntero); false when it cannot be
+    // written, and then the earlier file is as it was.
     bool salva(const QString& percorso) const;
 
 private:
     QStringList righe_;
+    bool utf8_ = false;
 };
 
 // Reads one key of a file: the default when the file, the section or the key

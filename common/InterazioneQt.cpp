@@ -1,5 +1,7 @@
 #include "common/InterazioneQt.h"
 
+#include "common/Finestra.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -21,25 +23,36 @@ QString perSchermo(QString testo) {
     return testo;
 }
 
-void mostra(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,
-            QMessageBox::StandardButtons pulsanti) {
-    QMessageBox box(icona, titolo, perSchermo(testo), pulsanti, finestra);
-    box.exec();
+// Every box and dialog of the layer sits in the middle of its owner.
+int esegui(QDialog& dialogo) {
+    centraSulProprietario(&dialogo);
+    return dialogo.exec();
 }
 
-// "Desc|*.a;*.b|Desc2|*.c" to "Desc (*.a *.b);;Desc2 (*.c)".
-QString filtroQt(const QString& filtro) {
-    const QStringList parti = filtro.split(u'|');
-    QStringList voci;
-    for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
-        QString modelli = parti[i + 1];
-        modelli.replace(u';', u' ');
-        voci << QStringLiteral("%1 (%2)").arg(parti[i], modelli);
-    }
-    return voci.join(QStringLiteral(";;"));
+int mostra(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,
+           QMessageBox::StandardButtons pulsanti) {
+    QMessageBox box(icona, titolo, perSchermo(testo), pulsanti, finestra);
+    return esegui(box);
 }
 
 } // namespace
+
+QString FiltroQt(const QString& filtro) {
+    const QStringList parti = filtro.split(u'|');
+    QStringList voci;
+    for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
+        // A description that already shows its patterns in brackets keeps
+        // them; Qt reads the patterns from the last brackets.
+        QString descrizione = parti[i].trimmed();
+        if (descrizione.endsWith(u')') && descrizione.contains(u'(')) {
+            descrizione = descrizione.left(descrizione.lastIndexOf(u'(')).trimmed();
+        }
+        QString modelli = parti[i + 1];
+        modelli.replace(u';', u' ');
+        voci << QStringLiteral("%1 (%2)").arg(descrizione, modelli.simplified());
+    }
+    return voci.join(QStringLiteral(";;"));
+}
 
 void InterazioneQt::messaggio(QWidget* finestra, const QString& testo) {
     mostra(finestra, QMessageBox::NoIcon, testo, QMessageBox::Ok);
@@ -58,9 +71,8 @@ void InterazioneQt::errore(QWidget* finestra, const QString& testo) {
 }
 
 bool InterazioneQt::domanda(QWidget* finestra, const QString& testo) {
-    QMessageBox box(QMessageBox::Question, titolo, perSchermo(testo),
-                    QMessageBox::Yes | QMessageBox::No, finestra);
-    return box.exec() == QMessageBox::Yes;
+    return mostra(finestra, QMessageBox::Question, testo, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void InterazioneQt::erroreGenerale(QWidget* finestra, const QString& testo) {
@@ -70,23 +82,30 @@ void InterazioneQt::erroreGenerale(QWidget* finestra, const QString& testo) {
 std::optional<QString> InterazioneQt::chiediValore(QWidget* finestra, const QString& titoloBox,
                                                    const QString& domanda,
                                                    const QString& predefinito) {
-    bool ok = false;
-    const QString valore =
-        QInputDialog::getText(finestra, titoloBox, domanda, QLineEdit::Normal, predefinito, &ok);
-    if (!ok) {
+    QInputDialog box(finestra);
+    box.setWindowTitle(titoloBox);
+    box.setLabelText(domanda);
+    box.setTextValue(predefinito);
+    if (esegui(box) != QDialog::Accepted) {
         return std::nullopt;
     }
-    return valore;
+    return box.textValue();
 }
 
 QString InterazioneQt::scegliFile(QWidget* finestra, const QString& titoloBox,
                                   const QString& filtro) {
-    return QFileDialog::getOpenFileName(finestra, titoloBox, QString(), filtroQt(filtro));
+    QFileDialog dialogo(finestra, titoloBox, QString(), FiltroQt(filtro));
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    if (esegui(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialogo.selectedFiles().constFirst();
 }
 
 bool InterazioneQt::dialogoStampa(QWidget* finestra, QPrinter& stampante) {
     QPrintDialog dialogo(&stampante, finestra);
-    return dialogo.exec() == QDialog::Accepted;
+    return esegui(dialogo) == QDialog::Accepted;
 }
 
 void InterazioneQt::anteprima(QWidget* finestra, QPrinter& stampante,
@@ -94,7 +113,7 @@ void InterazioneQt::anteprima(QWidget* finestra, QPrinter& stampante,
     QPrintPreviewDialog dialogo(&stampante, finestra);
     QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
                      [&disegna](QPrinter* p) { disegna(p); });
-    dialogo.exec();
+    esegui(dialogo);
 }
 
 void InterazioneQt::apri(const QUrl& indirizzo) {

@@ -3,6 +3,11 @@
 
 #include "common/Interazione.h"
 
+// A file filter in the form "Description|*.a;*.b|..." as Qt's file dialog
+// takes it: "Description (*.a *.b);;...". A description that already shows
+// its patterns in brackets keeps them once.
+QString FiltroQt(const QString& filtro);
+
 class InterazioneQt : public Interazione {
 public:
     void messaggio(QWidget* finestra, const QString& testo) override;

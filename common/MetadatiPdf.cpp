@@ -1,8 +1,6 @@
 #include "common/MetadatiPdf.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -83,19 +81,4 @@ std::optional<QByteArray> ConSoggettoPdf(const QByteArray& pdf, const QString& s
                       .arg(posizioneXref)
                       .toLatin1();
     return aggiornato;
-}
-
-bool AggiungiSoggettoPdf(const QString& percorso, const QString& soggetto) {
-    QFile lettura(percorso);
-    if (!lettura.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const auto aggiornato = ConSoggettoPdf(lettura.readAll(), soggetto);
-    lettura.close();
-    if (!aggiornato) {
-        return false;
-    }
-    QSaveFile scrittura(percorso);
-    return scrittura.open(QIODevice::WriteOnly) &&
-           scrittura.write(*aggiornato) == aggiornato->size() && scrittura.commit();
 }

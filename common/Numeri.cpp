@@ -2,9 +2,12 @@
 
 #include "common/Testo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,44 @@ long double potenzaDieci(long n) {
         n >>= 1;
     }
     return risultato;
+}
+
+// The 15 significant digits of a positive finite value and the decimal
+// exponent of the first, rounded on the exact binary value with a tie away
+// from zero (100000000000000,5 gives 100000000000001).
+std::pair<QString, int> CifreSignificative(double valore) {
+    // The exact decimal expansion of a double ends within as many digits
+    // after the point as its binary fraction has bits: enough digits to see
+    // every one of them, so that a tie is told from a value just below it.
+    int esponenteBinario = 0;
+    std::frexp(valore, &esponenteBinario);
+    const int decimaliEsatti = std::max(0, 53 - esponenteBinario);
+    const int intere = std::max(1, static_cast<int>(esponenteBinario * 0.30103) + 1);
+    const int precisione = std::min(intere + decimaliEsatti + 1, 1200);
+    std::vector<char> buffer(static_cast<std::size_t>(precisione) + 16);
+    std::snprintf(buffer.data(), buffer.size(), "%.*e", precisione, valore);
+    const QString forma = QString::fromLatin1(buffer.data());
+    const qsizetype posE = forma.indexOf(u'e');
+    QString tutte = forma.left(posE);
+    tutte.remove(u'.');
+    int esponente = forma.mid(posE + 1).toInt();
+
+    QString cifre = tutte.left(15);
+    if (tutte.size() > 15 && tutte[15] >= u'5') {
+        qsizetype i = cifre.size() - 1;
+        while (i >= 0 && cifre[i] == u'9') {
+            cifre[i] = u'0';
+            --i;
+        }
+        if (i < 0) {
+            cifre.prepend(u'1');
+            cifre.chop(1);
+            ++esponente;
+        } else {
+            cifre[i] = QChar(cifre[i].unicode() + 1);
+        }
+    }
+    return {cifre, esponente};
 }
 
 } // namespace
@@ -114,21 +155,14 @@ QString ScriviNumero(double valore) {
     if (valore == 0.0) {
         return QStringLiteral("0");
     }
-    // 15 significant digits, correctly rounded: d.dddddddddddddde±x
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", valore);
-    const QString forma = QString::fromLatin1(buffer);
-    const qsizetype posE = forma.indexOf(u'e');
-    const bool negativo = forma.startsWith(u'-');
-    QString cifre = forma.mid(negativo ? 1 : 0, posE - (negativo ? 1 : 0));
-    cifre.remove(u'.');
-    const int esponente = forma.mid(posE + 1).toInt();
+    const bool negativo = valore < 0;
+    auto [cifre, esponente] = CifreSignificative(std::fabs(valore));
     while (cifre.size() > 1 && cifre.endsWith(u'0')) {
         cifre.chop(1);
     }
 
     QString risultato = negativo ? QStringLiteral("-") : QString();
-    if (esponente >= 15 || esponente < -4) {
+    if (esponente >= 15) {
         risultato += cifre.left(1);
         if (cifre.size() > 1) {
             risultato += u',' + cifre.mid(1);

@@ -11,9 +11,10 @@
 // fit in a double.
 std::optional<double> LeggiDecimale(const QString& testo);
 
-// The general number text: 15 significant digits, decimal comma, no trailing
-// zeros, exponent form when the whole part needs more than 15 digits
-// (1E15) or the value is below 0,0001 (1E-5).
+// The general number text: 15 significant digits (a tie rounded away from
+// zero), decimal comma, no trailing zeros, exponent form only when the whole
+// part needs more than 15 digits (1E15); small values are written out
+// (0,00005).
 QString ScriviNumero(double valore);
 
 // Rounds x to d decimals, half up, computing in extended precision; a

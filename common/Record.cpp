@@ -42,19 +42,39 @@ void decodifica(std::span<const DefinizioneCampo> campi, const char* record,
     }
 }
 
-} // namespace CodecRecord
-
-QString TSchedaCliente::testoRicontatta(bool ricontatta) {
-    return ricontatta ? QStringLiteral("S\u00ec") : QStringLiteral("No");
+std::optional<std::size_t> CampoTroppoLungo(std::span<const DefinizioneCampo> campi,
+                                            std::span<const QString> valori) {
+    // One byte per character in the code page, so the length in characters
+    // is the length stored.
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        if (Taglia(valori[i]).size() > campi[i].larghezza) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
-std::optional<bool> TSchedaCliente::ricontatta() const {
-    const QString valore = Taglia(valori[Ricontatta]);
-    if (valore == testoRicontatta(true)) {
+} // namespace CodecRecord
+
+QString TestoSiNo(bool si) {
+    return si ? QStringLiteral("S\u00ec") : QStringLiteral("No");
+}
+
+std::optional<bool> LeggiSiNo(const QString& testo) {
+    const QString valore = Taglia(testo);
+    if (valore == TestoSiNo(true)) {
         return true;
     }
-    if (valore == testoRicontatta(false)) {
+    if (valore == TestoSiNo(false)) {
         return false;
     }
     return std::nullopt;
+}
+
+QString TSchedaCliente::testoRicontatta(bool ricontatta) {
+    return TestoSiNo(ricontatta);
+}
+
+std::optional<bool> TSchedaCliente::ricontatta() const {
+    return LeggiSiNo(valori[Ricontatta]);
 }

@@ -68,6 +68,12 @@ struct TRicevuta {
 static_assert(TRicevuta::dimensione == 745);
 static_assert(TRicevuta::campi[TRicevuta::Pagamento].offset == 494);
 
+// A yes/no field as stored: "Sì" or "No".
+QString TestoSiNo(bool si);
+// The stored flag, trimmed: true for "Sì", false for "No", nothing for any
+// other text (compared exactly, letter case included).
+std::optional<bool> LeggiSiNo(const QString& testo);
+
 // A customer card of the customer archive.
 struct TSchedaCliente {
     enum Campo : int {
@@ -144,6 +150,11 @@ void codifica(std::span<const DefinizioneCampo> campi, std::span<const QString> 
 // above its width reads as the width.
 void decodifica(std::span<const DefinizioneCampo> campi, const char* record,
                 std::span<QString> valori);
+
+// The first field whose trimmed text is longer than its width, which the
+// codec would store cut; nothing when every field fits.
+std::optional<std::size_t> CampoTroppoLungo(std::span<const DefinizioneCampo> campi,
+                                            std::span<const QString> valori);
 
 } // namespace CodecRecord
 

@@ -5,7 +5,9 @@
 #include "common/Interazione.h"
 #include "common/MetadatiPdf.h"
 #include "common/Orologio.h"
+#include "common/ScritturaFile.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -151,13 +153,16 @@ void Report::esportaPdf(const QString& percorso, const QString& titolo, const QS
     if (pagine_.isEmpty()) {
         prepara();
     }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter scrittore(percorso);
+        QPdfWriter scrittore(&pdf);
         scrittore.setTitle(titolo);
         scrittore.setCreator(creatore);
         disegna(scrittore, 1);
     }
-    if (!AggiungiSoggettoPdf(percorso, soggetto)) {
+    const auto conSoggetto = ConSoggettoPdf(pdf.data(), soggetto);
+    if (!conSoggetto || !ScriviFileIntero(percorso, *conSoggetto)) {
         throw ErroreReport(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(percorso));
     }
 }

@@ -21,14 +21,17 @@ void CompilaElenco(Report& report, const QString& titolo, const QStringList& rig
     report.banda(QStringLiteral("MasterData")).altezza = UnitaInMm(altezza + spazioBanda);
 }
 
+Report PreparaElenco(const QString& titolo, const QStringList& righe,
+                     const QStringList& righeAggiunte) {
+    Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
+    CompilaElenco(report, titolo, righe, righeAggiunte);
+    report.prepara();
+    return report;
+}
+
 void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& righe,
                   const QStringList& righeAggiunte) {
-    EseguiReport(finestra, [&] {
-        Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
-        CompilaElenco(report, titolo, righe, righeAggiunte);
-        report.prepara();
-        report.stampa(finestra);
-    });
+    EseguiReport(finestra, [&] { PreparaElenco(titolo, righe, righeAggiunte).stampa(finestra); });
 }
 
 void StampaLista(const ListaRisultati& lista, const QString& titolo,

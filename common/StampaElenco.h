@@ -2,11 +2,12 @@
 // results as a list of fixed-width lines.
 #pragma once
 
+#include "common/Report.h"
+
 #include <QString>
 #include <QStringList>
 
 class ListaRisultati;
-class Report;
 class QWidget;
 
 // Fills the list report: the title, then one memo line for each list line
@@ -14,6 +15,11 @@ class QWidget;
 // band 10 units (1/96 inch) taller.
 void CompilaElenco(Report& report, const QString& titolo, const QStringList& righe,
                    const QStringList& righeAggiunte);
+
+// The list report "Riepilogo dati" filled and prepared into pages, ready to
+// print. Throws ErroreReport like the report layer.
+Report PreparaElenco(const QString& titolo, const QStringList& righe,
+                     const QStringList& righeAggiunte);
 
 // Fills, prepares and prints the list report through the print dialog. The
 // title prints once on the first page, the lines across as many pages as

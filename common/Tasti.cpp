@@ -44,6 +44,21 @@ bool tabulazione(const QKeyEvent* evento) {
     return evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab;
 }
 
+bool modificatore(const QKeyEvent* evento) {
+    switch (evento->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ammessoNumerico(const QKeyEvent* evento, bool virgola) {
     if (passaPerCodice(evento) || tabulazione(evento)) {
         return true;
@@ -78,20 +93,4 @@ void suRilascio(QWidget* campo, std::function<void(QKeyEvent*)> gestore) {
         }
         return false;
     });
-}
-
-void suFuoco(QWidget* campo, std::function<void(bool)> gestore) {
-    suEvento(campo, [gestore = std::move(gestore)](QEvent* evento) {
-        if (evento->type() == QEvent::FocusIn) {
-            gestore(true);
-        } else if (evento->type() == QEvent::FocusOut) {
-            gestore(false);
-        }
-        return false;
-    });
-}
-
-void collegaCornice(QWidget* campo, QWidget* cornice) {
-    cornice->hide();
-    suFuoco(campo, [cornice](bool entrato) { cornice->setVisible(entrato); });
 }

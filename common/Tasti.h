@@ -1,5 +1,6 @@
-// Keyboard and focus helpers shared by the windows: key filters of numeric
-// fields, Enter chains, Enter/Exit handlers and the yellow focus frames.
+// Keyboard and event helpers shared by the windows: what a key is, and
+// handlers run on a widget's events before the widget sees them. The entry
+// rules of the fields built on them are common/RegoleCampi.h.
 #pragma once
 
 #include <QObject>
@@ -20,6 +21,10 @@ bool passaPerCodice(const QKeyEvent* evento);
 // Tab and Backtab, which move the focus and are never filtered.
 bool tabulazione(const QKeyEvent* evento);
 
+// Keys that only change the state of others: Shift, Control, Alt, AltGr,
+// Meta, Caps Lock and Num Lock.
+bool modificatore(const QKeyEvent* evento);
+
 // True when a numeric field lets the key through: the four keys above, a
 // typed digit, and a typed comma when the field takes decimals.
 bool ammessoNumerico(const QKeyEvent* evento, bool virgola);
@@ -36,9 +41,3 @@ void suTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore);
 
 // Runs the handler on every key released in the widget.
 void suRilascio(QWidget* campo, std::function<void(QKeyEvent*)> gestore);
-
-// Runs the handler when the widget gains (true) or loses (false) the focus.
-void suFuoco(QWidget* campo, std::function<void(bool entrato)> gestore);
-
-// Shows the frame while the field has the focus, hides it otherwise.
-void collegaCornice(QWidget* campo, QWidget* cornice);

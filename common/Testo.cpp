@@ -125,3 +125,7 @@ int ConfrontaSenzaMaiuscole(QStringView a, QStringView b) {
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
+
+QString TagliaMaiuscolo(const QString& testo) {
+    return MaiuscoloAscii(Taglia(testo));
+}

@@ -36,3 +36,6 @@ bool ContieneChiave(QStringView testo, QStringView chiave);
 // continuations. Negative, zero or positive, as a comes before, with or
 // after b.
 int ConfrontaSenzaMaiuscole(QStringView a, QStringView b);
+
+// Trimmed, then upper-cased: the form of plates, tax codes and IBANs.
+QString TagliaMaiuscolo(const QString& testo);

@@ -2,6 +2,7 @@
 #include "ui_Calendario.h"
 
 #include "common/Finestra.h"
+#include "common/FinestraBase.h"
 #include "common/Formati.h"
 #include "common/Orologio.h"
 #include "receipts/Ricevute.h"
@@ -9,18 +10,16 @@
 TfrmCalendario* frmCalendario = nullptr;
 
 TfrmCalendario::TfrmCalendario(QWidget* proprietario)
-    : QDialog(proprietario), ui(new Ui::TfrmCalendario) {
-    ui->setupUi(this);
+    : QDialog(proprietario), ui(Disegno<Ui::TfrmCalendario>(this)) {
     adjustSize();
     bordoFissoSenzaPulsanti(this);
+    centraSulProprietario(this);
     ui->calAppuntamenti->setSelectedDate(Orologio::oggi());
     connect(ui->btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
 }
 
-TfrmCalendario::~TfrmCalendario() {
-    delete ui;
-}
+TfrmCalendario::~TfrmCalendario() = default;
 
 void TfrmCalendario::ImpostaModo(const QString& modo) {
     ui->lblMemory->setText(modo);

@@ -1,8 +1,10 @@
 // The date picker: a month calendar whose date goes into one of the receipt
-// card's date edits, chosen by the mode the card writes into lblMemory.
+// card's date edits, chosen by the mode the card writes into lblMemory. The
+// card runs a fresh one for each use (EseguiDialogo) and presets the mode.
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 namespace Ui {
 class TfrmCalendario;
@@ -17,13 +19,14 @@ public:
     TfrmCalendario(const TfrmCalendario&) = delete;
     TfrmCalendario& operator=(const TfrmCalendario&) = delete;
 
-    Ui::TfrmCalendario* const ui;
-
     // The caller's mode: which date edit of the receipt card takes the date.
     void ImpostaModo(const QString& modo);
 
     void btnImportaDataClick();
     void btnAnnullaClick();
+
+private:
+    std::unique_ptr<Ui::TfrmCalendario> ui;
 };
 
 extern TfrmCalendario* frmCalendario;

@@ -1,26 +1,17 @@
-// The values of the receipt card that the ticket and the receipt print:
-// each is the text of the card's control of that name, as it stands on
-// screen (the card need not be saved).
+// The values of the receipt card that the ticket and the receipt print: the
+// card as it stands on screen (it need not be saved).
 #pragma once
+
+#include "common/Record.h"
 
 #include <QString>
 
 struct DatiScheda {
-    QString posizione;  // lblPosizione: the record number, empty on a new card
-    QString anno;       // txtAnno: the year of the open archive
-    QString data;       // txtData: the date of issue
-    QString veicolo;    // txtVeicolo
-    QString targa;      // txtTarga
-    QString cliente;    // txtCliente
-    QString dataInizio; // txtDataInizio
-    QString daOre;      // txtDaOre
-    QString daMin;      // txtDaMin
-    QString dataFine;   // txtDataFine
-    QString aOre;       // txtAOre
-    QString aMin;       // txtAMin
-    QString totOre;     // txtTotOre
-    QString tariffa;    // txtTariffa
-    QString sconto;     // txtSconto
-    QString totale;     // the total label txtTotale
-    QString pagamento;  // txtPagamento
+    // The 15 value controls, txtData to txtPagamento and the total label
+    // txtTotale, as they hold them.
+    TRicevuta ricevuta;
+    // lblPosizione: the record number, empty on a new card.
+    QString posizione;
+    // txtAnno: the year of the open archive.
+    QString anno;
 };

@@ -1,21 +1,20 @@
 #include "receipts/DittaEmittente.h"
 
-#include "common/CartellaProgramma.h"
-#include "common/Ini.h"
+#include "common/Impostazione.h"
 
 namespace {
-const QString sezione = QStringLiteral("Ditta Emittente");
-const QString chiave = QStringLiteral("Denominazione");
+const Impostazione denominazione{QStringLiteral("Logo.ini"), QStringLiteral("Ditta Emittente"),
+                                 QStringLiteral("Denominazione")};
 } // namespace
 
 QString PercorsoDenominazione() {
-    return CartellaProgramma::file(QStringLiteral("Logo.ini"));
+    return denominazione.percorso();
 }
 
 std::optional<QString> LeggiDenominazione() {
-    return LeggiIni(PercorsoDenominazione(), sezione, chiave);
+    return denominazione.leggi();
 }
 
-bool ScriviDenominazione(const QString& denominazione) {
-    return ScriviIni(PercorsoDenominazione(), sezione, chiave, denominazione);
+bool ScriviDenominazione(const QString& testo) {
+    return denominazione.scrivi(testo);
 }

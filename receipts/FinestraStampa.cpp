@@ -6,22 +6,15 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 void FinestraStampa::collega(QPushButton* btnStampa, QPushButton* btnAnnulla,
                              QLineEdit* txtDenominazioneDitta) {
     bordoFissoSenzaPulsanti(this);
+    centraSulProprietario(this);
     ditta_ = txtDenominazioneDitta;
     ditta_->hide();
     connect(btnStampa, &QPushButton::clicked, this, &FinestraStampa::btnStampaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &FinestraStampa::btnAnnullaClick);
-}
-
-void FinestraStampa::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous()) {
-        FormShow();
-    }
 }
 
 bool FinestraStampa::leggiDitta() {

@@ -3,6 +3,7 @@
 // name read when the window is shown, and the printing of a layout.
 #pragma once
 
+#include "common/FinestraBase.h"
 #include "receipts/DatiScheda.h"
 
 #include <QDialog>
@@ -12,19 +13,20 @@ class QLineEdit;
 class QPushButton;
 class Report;
 
-class FinestraStampa : public QDialog {
+class FinestraStampa : public FinestraBase<QDialog> {
     Q_OBJECT
 
 public:
     // The card's values to print.
     void impostaScheda(const DatiScheda& dati) { scheda_ = dati; }
 
-    virtual void FormShow() = 0;
+    // Reads what the window prints besides the card (the company name, the logo).
+    void FormShow() override = 0;
     virtual void btnStampaClick() = 0;
     void btnAnnullaClick();
 
 protected:
-    using QDialog::QDialog;
+    using FinestraBase::FinestraBase;
 
     // After setupUi: the fixed size, the two buttons, the hidden name edit.
     void collega(QPushButton* btnStampa, QPushButton* btnAnnulla, QLineEdit* txtDenominazioneDitta);
@@ -38,8 +40,6 @@ protected:
     // operator printed or cancelled. When the report layer fails, the failure
     // goes to the general error report and the window stays open.
     void stampaModulo(const QString& nomeReport, const std::function<void(Report&)>& compila);
-
-    void showEvent(QShowEvent* evento) override;
 
     DatiScheda scheda_;
     QLineEdit* ditta_ = nullptr;

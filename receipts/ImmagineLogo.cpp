@@ -1,10 +1,12 @@
 #include "receipts/ImmagineLogo.h"
 
+#include "common/AccessoFile.h"
 #include "common/CartellaProgramma.h"
+#include "common/ScritturaFile.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 namespace {
@@ -31,6 +33,12 @@ QImage opaca(const QImage& immagine) {
     return piena;
 }
 
+QImage leggiImmagine(QImageReader& lettore) {
+    lettore.setDecideFormatFromContent(true);
+    const QImage immagine = lettore.read();
+    return immagine.isNull() ? LogoPredefinito() : immagine;
+}
+
 } // namespace
 
 QImage LogoPredefinito() {
@@ -46,9 +54,7 @@ QImage LogoBianco() {
 
 QImage CaricaImmagine(const QString& percorso) {
     QImageReader lettore(percorso);
-    lettore.setDecideFormatFromContent(true);
-    const QImage immagine = lettore.read();
-    return immagine.isNull() ? LogoPredefinito() : immagine;
+    return leggiImmagine(lettore);
 }
 
 QString PercorsoLogo() {
@@ -56,20 +62,22 @@ QString PercorsoLogo() {
 }
 
 QImage CaricaLogo() {
-    return CaricaImmagine(PercorsoLogo());
+    AccessoFile::Descrittore descrittore =
+        AccessoFile::apri(PercorsoLogo(), AccessoFile::Modo::Lettura, false);
+    QFile file;
+    if (!descrittore.valido() ||
+        !file.open(descrittore.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        return LogoPredefinito();
+    }
+    QImageReader lettore(&file);
+    return leggiImmagine(lettore);
 }
 
 bool SalvaBitmap(const QImage& immagine, const QString& percorso) {
     if (immagine.isNull()) {
         return false;
     }
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (!opaca(immagine).save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const QImage bitmap = opaca(immagine);
+    return ScriviFileIntero(percorso,
+                            [&bitmap](QIODevice& file) { return bitmap.save(&file, "BMP"); });
 }

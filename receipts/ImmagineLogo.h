@@ -19,10 +19,11 @@ QImage CaricaImmagine(const QString& percorso);
 // The full path of "Logo.bmp" in the program folder.
 QString PercorsoLogo();
 
-// "Logo.bmp" of the program folder, or the default logo.
+// "Logo.bmp" of the program folder, or the default logo when it is missing,
+// unreadable or not a regular file.
 QImage CaricaLogo();
 
-// Writes a picture as a Windows bitmap (24 bits, transparency laid on white).
-// The file is replaced only once the new one is whole: on failure the old
-// file stays as it was and the result is false.
+// Writes a picture as a Windows bitmap (24 bits, transparency laid on white)
+// into a file of the program folder, whole (ScriviFileIntero): on failure the
+// old file stays as it was and the result is false.
 bool SalvaBitmap(const QImage& immagine, const QString& percorso);

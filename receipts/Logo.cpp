@@ -8,14 +8,13 @@
 #include "ui_Logo.h"
 
 #include <QDir>
-#include <QShowEvent>
 
 TfrmLogo* frmLogo = nullptr;
 
 TfrmLogo::TfrmLogo(QWidget* proprietario)
-    : QDialog(proprietario), ui(std::make_unique<Ui::TfrmLogo>()) {
-    ui->setupUi(this);
+    : FinestraBase(proprietario), ui(Disegno<Ui::TfrmLogo>(this)) {
     bordoFissoSenzaPulsanti(this);
+    centraSulProprietario(this);
     ui->imgTemp->hide();
     ui->imgBianco->hide();
     ui->imgTemp->setPixmap(QPixmap::fromImage(LogoPredefinito()));
@@ -34,13 +33,6 @@ TfrmLogo::~TfrmLogo() = default;
 
 void TfrmLogo::FormCreate() {
     ui->txtDenominazioneDitta->setMaxLength(250);
-}
-
-void TfrmLogo::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous()) {
-        FormShow();
-    }
 }
 
 // The name first; when the settings cannot be read the stored logo is not
@@ -76,11 +68,6 @@ void TfrmLogo::btnApplicaClick() {
 
 void TfrmLogo::btnAnnullaClick() {
     reject();
-}
-
-void TfrmLogo::done(int esito) {
-    FormClose();
-    QDialog::done(esito);
 }
 
 void TfrmLogo::FormClose() {

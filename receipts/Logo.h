@@ -3,6 +3,8 @@
 // chiudi".
 #pragma once
 
+#include "common/FinestraBase.h"
+
 #include <QDialog>
 #include <QImage>
 #include <memory>
@@ -11,7 +13,7 @@ namespace Ui {
 class TfrmLogo;
 }
 
-class TfrmLogo : public QDialog {
+class TfrmLogo : public FinestraBase<QDialog> {
     Q_OBJECT
 
 public:
@@ -21,16 +23,13 @@ public:
     // The picture shown in imgLogo, at its own size.
     const QImage& logo() const { return logo_; }
 
-    // Every way of closing the window passes here.
-    void done(int esito) override;
-
-protected:
-    void showEvent(QShowEvent* evento) override;
+    // Reads the stored name and logo.
+    void FormShow() override;
+    // Every way of closing the window passes here: stores the name.
+    void FormClose() override;
 
 private:
     void FormCreate();
-    void FormShow();
-    void FormClose();
     void btnSfogliaClick();
     void btnCancLogoClick();
     void imgEuroClick();

@@ -2,19 +2,16 @@
 #include "ui_MenuRicevute.h"
 
 #include "common/Archivio.h"
+#include "common/Dialogo.h"
 #include "common/Guida.h"
 #include "common/Interazione.h"
 #include "common/Navigazione.h"
 #include "common/Orologio.h"
-#include "common/Tasti.h"
+#include "common/RegoleCampi.h"
 #include "common/Testo.h"
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
-
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QShowEvent>
 
 TfrmMenuRicevute* frmMenuRicevute = nullptr;
 
@@ -28,18 +25,13 @@ const QString modoStatistiche = QStringLiteral("statistiche");
 } // namespace
 
 TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
-    : QWidget(proprietario), ui(new Ui::TfrmMenuRicevute) {
-    ui->setupUi(this);
+    : FinestraBase(proprietario), ui(Disegno<Ui::TfrmMenuRicevute>(this)) {
     setWindowState(Qt::WindowMaximized);
     ui->txtAnnoPreventivi->setMaxLength(4);
 
-    suTasto(ui->txtAnnoPreventivi, [this](QKeyEvent* evento) {
-        if (Tasti::invio(evento)) {
-            ui->btnApriPreventivi->setFocus();
-            return true;
-        }
-        return !Tasti::ammessoNumerico(evento, false);
-    });
+    ApplicaRegole({{.campo = ui->txtAnnoPreventivi,
+                    .invio = ui->btnApriPreventivi,
+                    .filtro = Filtro::Cifre}});
     connect(ui->btnApriPreventivi, &QPushButton::clicked, this,
             &TfrmMenuRicevute::btnApriPreventiviClick);
     connect(ui->imgGuida, &QToolButton::clicked, this, &TfrmMenuRicevute::imgGuidaClick);
@@ -55,21 +47,7 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmMenuRicevute::lnkWebClick);
 }
 
-TfrmMenuRicevute::~TfrmMenuRicevute() {
-    delete ui;
-}
-
-void TfrmMenuRicevute::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
-    if (!evento->spontaneous()) {
-        FormShow();
-    }
-}
-
-void TfrmMenuRicevute::closeEvent(QCloseEvent* evento) {
-    FormClose();
-    evento->accept();
-}
+TfrmMenuRicevute::~TfrmMenuRicevute() = default;
 
 void TfrmMenuRicevute::FormShow() {
     ui->txtAnnoPreventivi->setText(Orologio::oggi().toString(QStringLiteral("yyyy")));
@@ -89,7 +67,9 @@ void TfrmMenuRicevute::FormClose() {
 }
 
 void TfrmMenuRicevute::btnApriPreventiviClick() {
-    if (ui->txtAnnoPreventivi->text().size() != 4) {
+    // The year names a file: four digits and nothing else.
+    const QString testo = ui->txtAnnoPreventivi->text();
+    if (testo.size() != 4 || !SoloCifre(testo)) {
         interazione().avviso(
             this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         ui->txtAnnoPreventivi->setFocus();
@@ -108,9 +88,7 @@ void TfrmMenuRicevute::imgStatisticheClick() {
 }
 
 void TfrmMenuRicevute::lnkWebClick() {
-    auto* logo = new TfrmLogo(this);
-    logo->exec();
-    delete logo;
+    EseguiDialogo<TfrmLogo>(this);
 }
 
 void TfrmMenuRicevute::imgGuidaClick() {

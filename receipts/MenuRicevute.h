@@ -3,13 +3,16 @@
 // window to show when the chooser closes.
 #pragma once
 
+#include "common/FinestraBase.h"
+
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class TfrmMenuRicevute;
 }
 
-class TfrmMenuRicevute : public QWidget {
+class TfrmMenuRicevute : public FinestraBase<QWidget> {
     Q_OBJECT
 
 public:
@@ -18,19 +21,16 @@ public:
     TfrmMenuRicevute(const TfrmMenuRicevute&) = delete;
     TfrmMenuRicevute& operator=(const TfrmMenuRicevute&) = delete;
 
-    Ui::TfrmMenuRicevute* const ui;
-
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void btnApriPreventiviClick();
     void imgStatisticheClick();
     void lnkWebClick();
     void imgGuidaClick();
     void imgEsciClick();
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+private:
+    std::unique_ptr<Ui::TfrmMenuRicevute> ui;
 };
 
 extern TfrmMenuRicevute* frmMenuRicevute;

@@ -1,23 +1,24 @@
 // The receipt card: the operator fills, computes, saves and browses the
 // cards of the archive of one year. The year chooser points it at the
-// archive (lblFile, txtAnno, caption); the other windows of the area read and
-// write its controls through frmRicevute.
+// archive (lblFile, txtAnno, caption). Other windows reach it only through
+// frmRicevute's public methods below: the date picker and the receipt search
+// write fields, the customer search imports a customer, the printing windows,
+// the summaries and the export read the card, its archive and its year.
 #pragma once
 
-#include "common/Record.h"
+#include "common/FinestraBase.h"
+#include "common/FinestraScheda.h"
+#include "receipts/CalcoloSosta.h"
 #include "receipts/DatiScheda.h"
-#include "receipts/SchedaRicevuta.h"
 
 #include <QWidget>
-#include <array>
-
-class QLineEdit;
+#include <memory>
 
 namespace Ui {
 class TfrmRicevute;
 }
 
-class TfrmRicevute : public QWidget {
+class TfrmRicevute : public FinestraBase<QWidget> {
     Q_OBJECT
 
 public:
@@ -26,27 +27,36 @@ public:
     TfrmRicevute(const TfrmRicevute&) = delete;
     TfrmRicevute& operator=(const TfrmRicevute&) = delete;
 
-    Ui::TfrmRicevute* const ui;
+    // Points the card at the archive of a year: the archive's path into
+    // lblFile, the year into txtAnno, and the caption.
+    void ApriArchivio(const QString& anno);
+    // The full path of the open year's archive: the trimmed text of lblFile.
+    QString Archivio() const;
+    // The open year: the trimmed text of txtAnno.
+    QString Anno() const;
 
     // The 15 value fields as the controls hold them.
     TRicevuta Scheda() const;
     // Shows record n as stored: the fields, each trimmed, and its number.
     void CaricaScheda(const TRicevuta& ricevuta, qint64 numero);
-    // Points the card at the archive of a year: the archive's path, the year
-    // and the caption.
-    void ApriArchivio(const QString& anno);
     // One value control of the card.
     void ImpostaCampo(TRicevuta::Campo campo, const QString& valore);
+    // A customer of the register: writes the five controls txtCliente,
+    // txtVeicolo, txtTarga, txtTariffa and txtPagamento and nothing else (the
+    // record number and the amount stay as they are).
+    void ImportaCliente(const QString& cliente, const QString& veicolo, const QString& targa,
+                        const QString& tariffa, const QString& pagamento);
     // Prepares a new card; the tariff carries over.
     void NuovaScheda();
     // What the ticket and the receipt print: the card as it stands on screen.
     DatiScheda DatiStampa() const;
 
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
 
     void cmdNuovoClick();
     void cmdSalvaClick();
+    void cmdTrovaClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
     void cmdAvantiClick();
@@ -60,27 +70,23 @@ public:
     void cmdStampaTagClick();
     void cmdStampaRicClick();
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-
 private:
-    QString testo(TRicevuta::Campo campo) const;
-    void imposta(TRicevuta::Campo campo, const QString& valore);
-    QWidget* controllo(TRicevuta::Campo campo) const;
     void mostraAvviso(const Avviso& avviso);
 
     void scorri(Scorrimento comando);
     void apriCalendario(const QString& modo);
-    // Computes the amount, then prints the card through a fresh window.
-    template <typename FinestraStampa> void stampa();
+    // Computes the amount, then prints the card through a fresh window; the
+    // focus stays on the command pressed.
+    template <typename FinestraStampa> void stampa(QWidget* comando);
 
     void regoleCampi();
     void suggerimenti();
     void comandi();
 
-    // The value edits by field; the amount is a label and has none.
-    std::array<QLineEdit*, TRicevuta::NumeroCampi> campi_{};
+    std::unique_ptr<Ui::TfrmRicevute> ui;
+    // The 15 value controls, txt + the field's name (the amount is a label).
+    CampiLegati<TRicevuta> campi_;
+    FinestraScheda<TRicevuta> scheda_;
 };
 
 extern TfrmRicevute* frmRicevute;

@@ -8,8 +8,7 @@
 TfrmStampaRic* frmStampaRic = nullptr;
 
 TfrmStampaRic::TfrmStampaRic(QWidget* parent)
-    : FinestraStampa(parent), ui(std::make_unique<Ui::TfrmStampaRic>()) {
-    ui->setupUi(this);
+    : FinestraStampa(parent), ui(Disegno<Ui::TfrmStampaRic>(this)) {
     collega(ui->btnStampa, ui->btnAnnulla, ui->txtDenominazioneDitta);
     ui->imgLogo->hide();
     ui->imgTemp->hide();

@@ -7,8 +7,7 @@
 TfrmStampaTagliando* frmStampaTagliando = nullptr;
 
 TfrmStampaTagliando::TfrmStampaTagliando(QWidget* parent)
-    : FinestraStampa(parent), ui(std::make_unique<Ui::TfrmStampaTagliando>()) {
-    ui->setupUi(this);
+    : FinestraStampa(parent), ui(Disegno<Ui::TfrmStampaTagliando>(this)) {
     collega(ui->btnStampa, ui->btnAnnulla, ui->txtDenominazioneDitta);
 }
 

@@ -8,26 +8,37 @@
 
 namespace {
 
+// A field of the card, trimmed.
+QString campo(const DatiScheda& d, TRicevuta::Campo c) {
+    return Taglia(d.ricevuta[c]);
+}
+
+// "date" + the date + "hour" + hh:mm, for the start or the end of the stay.
+QString momento(const QString& data, const QString& ora, const DatiScheda& d,
+                TRicevuta::Campo giorno, TRicevuta::Campo ore, TRicevuta::Campo minuti) {
+    return data + campo(d, giorno) + ora + campo(d, ore) + u':' + campo(d, minuti);
+}
+
 QString inizioSosta(const QString& data, const QString& ora, const DatiScheda& d) {
-    return data + Taglia(d.dataInizio) + ora + Taglia(d.daOre) + u':' + Taglia(d.daMin);
+    return momento(data, ora, d, TRicevuta::DataInizio, TRicevuta::DaOre, TRicevuta::DaMin);
 }
 
 QString fineSosta(const QString& data, const QString& ora, const DatiScheda& d) {
-    return data + Taglia(d.dataFine) + ora + Taglia(d.aOre) + u':' + Taglia(d.aMin);
+    return momento(data, ora, d, TRicevuta::DataFine, TRicevuta::AOre, TRicevuta::AMin);
 }
 
 } // namespace
 
 void CompilaTagliando(Report& report, const DatiScheda& dati, const QString& ditta) {
     report.impostaTesto(QStringLiteral("txtDenominazioneDitta"), Taglia(ditta));
-    report.impostaTesto(QStringLiteral("txtTarga"), Taglia(dati.targa));
+    report.impostaTesto(QStringLiteral("txtTarga"), campo(dati, TRicevuta::Targa));
     report.impostaTesto(
         QStringLiteral("txtInizioSosta"),
         inizioSosta(QStringLiteral("Data:  "), QStringLiteral("   -   Ora:  "), dati));
     report.impostaTesto(QStringLiteral("txtOraFineSosta"),
-                        Taglia(dati.aOre) + u':' + Taglia(dati.aMin));
+                        campo(dati, TRicevuta::AOre) + u':' + campo(dati, TRicevuta::AMin));
     report.impostaTesto(QStringLiteral("txtDataFineSosta"),
-                        QStringLiteral("Data:  ") + Taglia(dati.dataFine));
+                        QStringLiteral("Data:  ") + campo(dati, TRicevuta::DataFine));
 }
 
 void CompilaRicevuta(Report& report, const DatiScheda& dati, const QString& ditta,
@@ -38,15 +49,16 @@ void CompilaRicevuta(Report& report, const DatiScheda& dati, const QString& ditt
         {QStringLiteral("txtDenominazioneDitta"), Taglia(ditta)},
         {QStringLiteral("txtNumero"), QStringLiteral("Ricevuta n. ") + Taglia(dati.posizione) +
                                           QStringLiteral(" / ") + Taglia(dati.anno)},
-        {QStringLiteral("txtData"), QStringLiteral("Data emissione:  ") + Taglia(dati.data)},
-        {QStringLiteral("txtVeicolo"), Taglia(dati.veicolo)},
-        {QStringLiteral("txtTarga"), Taglia(dati.targa)},
-        {QStringLiteral("txtCliente"), Taglia(dati.cliente)},
-        {QStringLiteral("txtTotOre"), Taglia(dati.totOre)},
-        {QStringLiteral("txtTariffa"), Taglia(dati.tariffa)},
-        {QStringLiteral("txtSconto"), Taglia(dati.sconto)},
-        {QStringLiteral("txtTotale"), Taglia(dati.totale)},
-        {QStringLiteral("txtPagamento"), Taglia(dati.pagamento)},
+        {QStringLiteral("txtData"),
+         QStringLiteral("Data emissione:  ") + campo(dati, TRicevuta::Data)},
+        {QStringLiteral("txtVeicolo"), campo(dati, TRicevuta::Veicolo)},
+        {QStringLiteral("txtTarga"), campo(dati, TRicevuta::Targa)},
+        {QStringLiteral("txtCliente"), campo(dati, TRicevuta::Cliente)},
+        {QStringLiteral("txtTotOre"), campo(dati, TRicevuta::TotOre)},
+        {QStringLiteral("txtTariffa"), campo(dati, TRicevuta::Tariffa)},
+        {QStringLiteral("txtSconto"), campo(dati, TRicevuta::Sconto)},
+        {QStringLiteral("txtTotale"), campo(dati, TRicevuta::Totale)},
+        {QStringLiteral("txtPagamento"), campo(dati, TRicevuta::Pagamento)},
         {QStringLiteral("txtInizio"), inizioSosta(data, ora, dati)},
         {QStringLiteral("txtFine"), fineSosta(data, ora, dati)},
     };

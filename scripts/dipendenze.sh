@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the program and the tests need.
-# The one list of packages of the project: add new ones here.
+# The one list of packages of the project: add new ones here. A tool that
+# needs more (the screenshots) names them as arguments.
+#   bash scripts/dipendenze.sh [more packages...]
 set -euo pipefail
 
 PACCHETTI=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
     fonts-liberation fonts-dejavu-core
+    qt6-translations-l10n xdg-utils
     libgtest-dev libgmock-dev libbenchmark-dev
-    poppler-utils
+    poppler-utils clang-format
+    "$@"
 )
 
 mancanti=()

@@ -1,25 +1,24 @@
 #include "shell/ArchivioPassword.h"
 
-#include "common/CartellaProgramma.h"
-#include "common/Ini.h"
+#include "common/Impostazione.h"
 #include "common/Testo.h"
 #include "shell/Crypt.h"
 
 #include <algorithm>
 
 namespace {
-const QString sezione = QStringLiteral("Accesso");
-const QString chiave = QStringLiteral("Valore");
+const Impostazione archivio{QStringLiteral("unins000.dll"), QStringLiteral("Accesso"),
+                            QStringLiteral("Valore")};
 } // namespace
 
 namespace ArchivioPassword {
 
 QString percorso() {
-    return CartellaProgramma::file(QStringLiteral("unins000.dll"));
+    return archivio.percorso();
 }
 
 std::optional<QString> leggi() {
-    const std::optional<QString> valore = LeggiIni(percorso(), sezione, chiave);
+    const std::optional<QString> valore = archivio.leggi();
     if (!valore) {
         return std::nullopt;
     }
@@ -27,7 +26,7 @@ std::optional<QString> leggi() {
 }
 
 bool scrivi(const QString& cifrata) {
-    return ScriviIni(percorso(), sezione, chiave, cifrata);
+    return archivio.scrivi(cifrata);
 }
 
 } // namespace ArchivioPassword

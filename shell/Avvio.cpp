@@ -1,6 +1,8 @@
 #include "shell/Avvio.h"
 
 #include "Configurazione.h"
+#include "common/Dialogo.h"
+#include "common/FinestraBase.h"
 #include "common/Guida.h"
 #include "common/OpenURL.h"
 #include "receipts/MenuRicevute.h"
@@ -166,8 +168,7 @@ QStringList paragrafiGuida() {
 
 } // namespace
 
-TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmAvvio>()) {
-    ui->setupUi(this);
+TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent), ui(Disegno<Ui::TfrmAvvio>(this)) {
     setWindowState(Qt::WindowMaximized);
     const struct {
         QAbstractButton* immagine;
@@ -213,13 +214,11 @@ void TfrmAvvio::imgRiepilogoClick() {
 }
 
 void TfrmAvvio::imgInfoClick() {
-    TfrmInfo finestra(this);
-    finestra.exec();
+    EseguiDialogo<TfrmInfo>(this);
 }
 
 void TfrmAvvio::imgCopyrightClick() {
-    TfrmSplash finestra(this);
-    finestra.exec();
+    EseguiDialogo<TfrmSplash>(this);
 }
 
 void TfrmAvvio::imgGuidaClick() {

@@ -25,10 +25,11 @@ public:
     void imgSitoClick();
     void imgEsciClick();
 
-    const std::unique_ptr<Ui::TfrmAvvio> ui;
-
 protected:
     void closeEvent(QCloseEvent* evento) override; // FormClose: ends the program
+
+private:
+    std::unique_ptr<Ui::TfrmAvvio> ui;
 };
 
 extern TfrmAvvio* frmAvvio;

@@ -1,6 +1,7 @@
 #include "shell/CambiaPassword.h"
 
 #include "common/Finestra.h"
+#include "common/FinestraBase.h"
 #include "common/Interazione.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
@@ -32,8 +33,7 @@ const QString completata = QStringLiteral("Modifica della password completata co
 } // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfrmCambiaPassword>()) {
-    ui->setupUi(this);
+    : QWidget(parent), ui(Disegno<Ui::TfrmCambiaPassword>(this)) {
     bordoFissoSenzaPulsanti(this);
     centraSulloSchermo(this);
     const struct {

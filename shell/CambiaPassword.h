@@ -26,14 +26,13 @@ public:
     void cmdOKClick();
     void cmdEsciClick();
 
-    const std::unique_ptr<Ui::TfrmCambiaPassword> ui;
-
 protected:
     void showEvent(QShowEvent* evento) override;   // FormShow
     void closeEvent(QCloseEvent* evento) override; // FormClose
 
 private:
     void FormClose();
+    std::unique_ptr<Ui::TfrmCambiaPassword> ui;
 };
 
 extern TfrmCambiaPassword* frmCambiaPassword;

@@ -1,14 +1,14 @@
 #include "shell/Info.h"
 
 #include "common/Finestra.h"
+#include "common/FinestraBase.h"
 #include "common/OpenURL.h"
 #include "shell/Produttore.h"
 #include "ui_Info.h"
 
 TfrmInfo* frmInfo = nullptr;
 
-TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmInfo>()) {
-    ui->setupUi(this);
+TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent), ui(Disegno<Ui::TfrmInfo>(this)) {
     bordoFissoSenzaPulsanti(this);
     centraSulloSchermo(this);
     ui->lnkWeb->setText(Produttore::posta);

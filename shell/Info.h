@@ -18,7 +18,8 @@ public:
     void lnkWebClick();
     void btnChiudiClick();
 
-    const std::unique_ptr<Ui::TfrmInfo> ui;
+private:
+    std::unique_ptr<Ui::TfrmInfo> ui;
 };
 
 extern TfrmInfo* frmInfo;

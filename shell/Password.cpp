@@ -1,6 +1,7 @@
 #include "shell/Password.h"
 
 #include "common/Finestra.h"
+#include "common/FinestraBase.h"
 #include "common/Interazione.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
@@ -23,9 +24,7 @@ const QString erroreLettura =
                    "della password. Si consiglia di reinstallare il software.");
 } // namespace
 
-TfrmPassword::TfrmPassword(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfrmPassword>()) {
-    ui->setupUi(this);
+TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent), ui(Disegno<Ui::TfrmPassword>(this)) {
     bordoFissoSenzaPulsanti(this);
     centraSulloSchermo(this);
     preparaCampoPassword(ui->txtPassword, ui->effPassword, [this] { txtPasswordChange(); });

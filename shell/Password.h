@@ -27,11 +27,12 @@ public:
     // and the stored password emptied and the focus in the password edit.
     void Riapri();
 
-    const std::unique_ptr<Ui::TfrmPassword> ui;
-
 protected:
     void showEvent(QShowEvent* evento) override;   // FormShow
     void closeEvent(QCloseEvent* evento) override; // closing the main window ends the program
+
+private:
+    std::unique_ptr<Ui::TfrmPassword> ui;
 };
 
 extern TfrmPassword* frmPassword;

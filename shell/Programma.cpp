@@ -6,20 +6,28 @@
 #include "checks/PartitaIVA.h"
 #include "common/Guida.h"
 #include "common/Navigazione.h"
+#include "common/StileIconeDifferite.h"
 #include "receipts/Calendario.h"
 #include "receipts/Logo.h"
 #include "receipts/MenuRicevute.h"
 #include "receipts/Ricevute.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
+#include "receipts/TrovaRicevute.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
+#include "shell/SessioneGrafica.h"
 #include "shell/Splash.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <csignal>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -59,6 +67,7 @@ void CreaFinestre() {
     crea(frmIban);
     crea(frmRicevute);
     crea(frmCalendario);
+    crea(frmTrovaRicevute);
     crea(frmStampaRic);
     crea(frmStampaTagliando);
 }
@@ -79,10 +88,49 @@ int CicloProgramma() {
     return esito;
 }
 
-int EseguiProgramma(int argc, char** argv) {
+void PreparaProcesso() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool CaricaTraduzioneQt() {
+    static QTranslator traduzione;
+    if (!traduzione.isEmpty()) {
+        return true;
+    }
+    if (!traduzione.load(QStringLiteral("qtbase_it"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    return QCoreApplication::installTranslator(&traduzione);
+}
+
+namespace {
+
+// The application object, created under the guard of a start without a
+// graphical session.
+std::unique_ptr<QApplication> CreaApplicazione(int& argc, char** argv) {
+    const GuardiaAvvioGrafico guardia;
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
+int EseguiProgramma(int argc, char** argv, const std::function<void()>& preparaCiclo) {
+    PreparaProcesso();
+    if (!SessioneGraficaIndicata()) {
+        std::fputs(SenzaSessioneGrafica, stderr);
+        return EsitoSenzaSessioneGrafica;
+    }
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-    QApplication applicazione(argc, argv);
+    const auto applicazione = CreaApplicazione(argc, argv);
+    QApplication::setStyle(new StileIconeDifferite);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (preparaCiclo) {
+        preparaCiclo();
+    }
+    // Without the translation installed Qt's own texts stay in English; the
+    // program works all the same.
+    CaricaTraduzioneQt();
     return CicloProgramma();
 }
 

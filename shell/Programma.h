@@ -2,6 +2,8 @@
 // message loop.
 #pragma once
 
+#include <functional>
+
 // Creates every window of the program once, the access window first.
 void CreaFinestre();
 
@@ -13,9 +15,22 @@ void DistruggiFinestre();
 // destroys the windows and returns the loop's exit code.
 int CicloProgramma();
 
-// Runs the program: software rendering, the application object, then
-// CicloProgramma.
-int EseguiProgramma(int argc, char** argv);
+// What the process sets before anything else: a file that reaches the
+// file-size limit is a write error that the program reports (the archive's
+// access message, a settings file not saved), not the end of the process, so
+// the signal of that limit is ignored.
+void PreparaProcesso();
+
+// Loads Qt's Italian translation (qtbase_it), so that the buttons, dialogs
+// and menus that Qt itself draws speak Italian. False when it is not
+// installed.
+bool CaricaTraduzioneQt();
+
+// Runs the program: PreparaProcesso, the check for a graphical session, software rendering,
+// the application object, Qt's Italian translation, then CicloProgramma.
+// preparaCiclo, when given, runs once the application object exists, before
+// any window is created.
+int EseguiProgramma(int argc, char** argv, const std::function<void()>& preparaCiclo = {});
 
 // Tells the program to end: the message loop returns.
 void TerminaProgramma();

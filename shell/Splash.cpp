@@ -1,16 +1,16 @@
 #include "shell/Splash.h"
 
 #include "common/Finestra.h"
+#include "common/FinestraBase.h"
 #include "common/OpenURL.h"
 #include "shell/Produttore.h"
 #include "ui_Splash.h"
 
 TfrmSplash* frmSplash = nullptr;
 
-// Centred on its owner, as a dialog is by default.
-TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmSplash>()) {
-    ui->setupUi(this);
+TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(Disegno<Ui::TfrmSplash>(this)) {
     bordoFissoSenzaPulsanti(this);
+    centraSulProprietario(this);
     ui->lnkWeb->setText(Produttore::testoSitoWeb);
     ui->lnkWeb->lega(ui->imgWeb);
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmSplash::lnkWebClick);

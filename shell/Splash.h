@@ -18,7 +18,8 @@ public:
     void lnkWebClick();
     void btnChiudiClick();
 
-    const std::unique_ptr<Ui::TfrmSplash> ui;
+private:
+    std::unique_ptr<Ui::TfrmSplash> ui;
 };
 
 extern TfrmSplash* frmSplash;

@@ -2,13 +2,7 @@
 #pragma once
 
 #include "checks/EsitoControllo.h"
-
-#include <QString>
-#include <ostream>
-
-inline void PrintTo(const QString& testo, std::ostream* uscita) {
-    *uscita << '"' << testo.toStdString() << '"';
-}
+#include "tests/support/TestoLeggibile.h"
 
 inline void PrintTo(const EsitoControllo& esito, std::ostream* uscita) {
     *uscita << (esito.tipo == EsitoControllo::Tipo::Avviso ? "warning " : "information ");

@@ -117,9 +117,10 @@ TEST_P(FinestreControllo, DesignAsGiven) {
     ASSERT_NE(f.findChild<QLabel*>("lblTitolo"), nullptr);
     const auto* logo = f.findChild<QLabel*>("imgLogo");
     ASSERT_NE(logo, nullptr);
-    EXPECT_FALSE(logo->pixmap().isNull());
 
     aperta.mostra({});
+    // The picture is drawn when the window shows.
+    EXPECT_FALSE(logo->pixmap().isNull());
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }

@@ -1,19 +1,52 @@
-// A second program that appends receipts to an archive, so that tests can
-// have two processes writing one file at the same time. It waits for a line
-// on its standard input before it starts, then appends the given number of
-// receipts marked with its writer name and their sequence number.
+// A second program on an archive, so that tests can have two processes on
+// one file at the same time.
 //   scrittore_archivio <archive> <writer> <count>
+// waits for a line on its standard input, then appends the given number of
+// receipts marked with its writer name and their sequence number.
+//   scrittore_archivio <archive> --tieni
+// takes the exclusive lock of the archive, writes "tenuto" on its standard
+// output and keeps the lock until a line arrives on its standard input.
 #include "common/Archivio.h"
+#include "common/CartellaProgramma.h"
 #include "tests/common/RicevutaProva.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int tieni(const QString& percorso) {
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDWR | O_CREAT, 0666);
+    struct flock blocco {};
+    blocco.l_type = F_WRLCK;
+    blocco.l_whence = SEEK_SET;
+    if (fd < 0 || ::fcntl(fd, F_OFD_SETLKW, &blocco) != 0) {
+        return 1;
+    }
+    std::puts("tenuto");
+    std::fflush(stdout);
+    std::getchar();
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[2], "--tieni") == 0) {
+        return tieni(QString::fromLocal8Bit(argv[1]));
+    }
     if (argc != 4) {
         return 2;
     }
-    const ArchivioRicevute archivio(QString::fromLocal8Bit(argv[1]));
+    const QString percorso = QString::fromLocal8Bit(argv[1]);
+    CartellaProgramma::imposta(QFileInfo(percorso).absolutePath());
+    const ArchivioRicevute archivio(percorso);
     const QString scrittore = QString::fromLocal8Bit(argv[2]);
     const int quanti = std::atoi(argv[3]);
     std::getchar();

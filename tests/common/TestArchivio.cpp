@@ -1,14 +1,31 @@
 #include "common/Archivio.h"
 #include "tests/common/RicevutaProva.h"
 #include "tests/support/AmbienteFile.h"
+#include "tests/support/Guasti.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <map>
+#include <thread>
 
 namespace {
+
+// Sets how long a lock is waited for while it lives.
+class Attesa {
+public:
+    explicit Attesa(std::chrono::milliseconds attesa) : prima_(AttesaBlocco()) {
+        ImpostaAttesaBlocco(attesa);
+    }
+    ~Attesa() { ImpostaAttesaBlocco(prima_); }
+    Attesa(const Attesa&) = delete;
+    Attesa& operator=(const Attesa&) = delete;
+
+private:
+    std::chrono::milliseconds prima_;
+};
 
 class Archivi : public AmbienteFile {
 protected:
@@ -125,7 +142,7 @@ TEST_F(Archivi, EveryOperationFailsOnAReadOnlyFileAndLeavesItAsItWas) {
     scriviFile("2026.ric", prima);
     const ArchivioRicevute archivio(file("2026.ric"));
     SolaLettura protezione(file("2026.ric"));
-    ASSERT_TRUE(protezione.riuscito());
+    SALTA_SE_SCRIVIBILE(protezione);
 
     EXPECT_FALSE(archivio.tocca());
     EXPECT_FALSE(archivio.conta());
@@ -140,7 +157,7 @@ TEST_F(Archivi, EveryOperationFailsOnAReadOnlyFileAndLeavesItAsItWas) {
 
 TEST_F(Archivi, AMissingFileInAReadOnlyFolderIsAnAccessFailure) {
     SolaLettura protezione(cartella.path());
-    ASSERT_TRUE(protezione.riuscito());
+    SALTA_SE_SCRIVIBILE(protezione);
     EXPECT_FALSE(ArchivioContatti(PercorsoArchivioContatti()).conta());
     EXPECT_FALSE(QFileInfo::exists(PercorsoArchivioContatti()));
 }
@@ -208,6 +225,132 @@ TEST_F(Archivi, TwoProcessesAppendingAtOnceLoseAndMixNothing) {
         for (int i = 1; i <= perScrittore; ++i) {
             EXPECT_EQ((visti[{nome, i}]), 1) << nome << " " << i;
         }
+    }
+}
+
+// A record that failed to reach the disk is not left in the file: it would
+// be counted, and the card, still without its number, would store it again.
+TEST_F(Archivi, AFailedAppendOrOverwriteLeavesTheFileAsItWasAndARetryStoresTheRecordOnce) {
+    using Chiamata = GuastoDisco::Chiamata;
+    const CasoGuastoDisco casi[] = {
+        {"write fails at once", Chiamata::Scrittura, 0},
+        {"write fails inside the record", Chiamata::Scrittura, 300},
+        {"sync fails after the whole record", Chiamata::SincronizzazioneDati},
+    };
+    for (const CasoGuastoDisco& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        // A shorter piece at the end, which an append writes over.
+        const QByteArray prima = ricevute("a", 2) + QByteArray(100, '\x7f');
+        scriviFile("2026.ric", prima);
+        const ArchivioRicevute archivio(file("2026.ric"));
+        {
+            GuastoDisco guasto(caso.chiamata, caso.byteConcessi);
+            EXPECT_FALSE(archivio.aggiungi(RicevutaProva("b", 3)));
+            EXPECT_EQ(leggiFile("2026.ric"), prima);
+            EXPECT_FALSE(archivio.sovrascrivi(2, RicevutaProva("b", 2)));
+            EXPECT_EQ(leggiFile("2026.ric"), prima);
+            EXPECT_EQ(archivio.conta(), 2);
+        }
+        EXPECT_EQ(archivio.aggiungi(RicevutaProva("b", 3)), 3);
+        EXPECT_TRUE(archivio.sovrascrivi(2, RicevutaProva("b", 2)));
+        EXPECT_EQ(leggiFile("2026.ric"), ricevute("a", 1) + Codifica(RicevutaProva("b", 2)) +
+                                             Codifica(RicevutaProva("b", 3)));
+    }
+}
+
+// Locks belong to each opening of the file, so threads of one program keep
+// out of each other as two programs do.
+TEST_F(Archivi, EightThreadsAppendingAtOnceGetANumberEachAndLoseNothing) {
+    const Attesa senzaFretta(std::chrono::minutes(5));
+    constexpr int fili = 8;
+    constexpr int perFilo = 1000;
+    const ArchivioRicevute archivio(file("2026.ric"));
+    std::vector<std::vector<qint64>> numeri(fili);
+    std::vector<std::thread> lavori;
+    for (int f = 0; f < fili; ++f) {
+        lavori.emplace_back([&archivio, &numeri, f] {
+            const QString nome = QStringLiteral("f%1").arg(f);
+            for (int i = 1; i <= perFilo; ++i) {
+                numeri[f].push_back(archivio.aggiungi(RicevutaProva(nome, i)).value_or(0));
+            }
+        });
+    }
+    for (std::thread& lavoro : lavori) {
+        lavoro.join();
+    }
+
+    ASSERT_EQ(archivio.conta(), fili * perFilo);
+    ASSERT_EQ(QFileInfo(file("2026.ric")).size(), fili * perFilo * TRicevuta::dimensione);
+    std::vector<TRicevuta> scritte;
+    ASSERT_TRUE(archivio.scorri([&scritte](qint64, const TRicevuta& r) {
+        scritte.push_back(r);
+        return true;
+    }));
+    std::vector<int> volte(fili * perFilo + 1, 0);
+    for (int f = 0; f < fili; ++f) {
+        for (int i = 1; i <= perFilo; ++i) {
+            const qint64 numero = numeri[f][i - 1];
+            ASSERT_TRUE(numero >= 1 && numero <= fili * perFilo) << f << " " << i;
+            ++volte[numero];
+            EXPECT_EQ(scritte[numero - 1].valori,
+                      RicevutaProva(QStringLiteral("f%1").arg(f), i).valori)
+                << "record " << numero;
+        }
+    }
+    EXPECT_EQ(std::count(volte.begin() + 1, volte.end(), 1), fili * perFilo);
+}
+
+// Another workstation keeps the archive locked: every operation that needs
+// the lock gives up after the set wait, and the file stays as it was.
+TEST_F(Archivi, ALockHeldLongerThanTheWaitIsAnAccessFailure) {
+    const QByteArray prima = ricevute("a", 2);
+    scriviFile("2026.ric", prima);
+    QProcess tenitore;
+    tenitore.start(QStringLiteral(SCRITTORE_ARCHIVIO), {file("2026.ric"), "--tieni"});
+    ASSERT_TRUE(tenitore.waitForReadyRead(30000));
+    ASSERT_EQ(tenitore.readLine().trimmed(), "tenuto");
+
+    const auto attesa = std::chrono::milliseconds(300);
+    const Attesa breve(attesa);
+    const ArchivioRicevute archivio(file("2026.ric"));
+    const std::pair<const char*, std::function<bool()>> operazioni[] = {
+        {"leggi",
+         [&] {
+             return archivio.leggi(1).has_value();
+         }},
+        {"scorri",
+         [&] {
+             return archivio.scorri([](qint64, const TRicevuta&) { return true; });
+         }},
+        {"aggiungi",
+         [&] {
+             return archivio.aggiungi(RicevutaProva("b", 3)).has_value();
+         }},
+        {"sovrascrivi",
+         [&] {
+             return archivio.sovrascrivi(1, RicevutaProva("b", 1));
+         }},
+    };
+    for (const auto& [nome, operazione] : operazioni) {
+        QElapsedTimer tempo;
+        tempo.start();
+        EXPECT_FALSE(operazione()) << nome;
+        EXPECT_GE(tempo.elapsed(), attesa.count()) << nome;
+    }
+    EXPECT_EQ(leggiFile("2026.ric"), prima);
+
+    tenitore.write("via\n");
+    ASSERT_TRUE(tenitore.waitForFinished(30000));
+    EXPECT_EQ(archivio.aggiungi(RicevutaProva("b", 3)), 3);
+}
+
+TEST_F(Archivi, OnlyAYearOfFourDigitsNamesAReceiptArchive) {
+    EXPECT_EQ(PercorsoArchivioRicevute("2026"), file("2026.ric"));
+    for (const QString& anno :
+         {QStringLiteral("../x"), QStringLiteral("20 26"), QString::fromUtf8("２０２６"),
+          QStringLiteral("202"), QStringLiteral("20261"), QStringLiteral("/026"), QString()}) {
+        SCOPED_TRACE(anno.toStdString());
+        EXPECT_EQ(PercorsoArchivioRicevute(anno), QString());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/Ini.h"
 #include "tests/support/AmbienteFile.h"
+#include "tests/support/Guasti.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,11 +59,55 @@ TEST_F(Ini, WriteIntoAFolderWithoutWritePermissionFailsAndKeepsTheFile) {
     {
         SolaLettura file_(file("x.ini"));
         SolaLettura cartella_(cartella.path());
-        ASSERT_TRUE(file_.riuscito() && cartella_.riuscito());
+        SALTA_SE_SCRIVIBILE(file_);
+        SALTA_SE_SCRIVIBILE(cartella_);
 
         EXPECT_FALSE(ScriviIni(file("x.ini"), "S", "K", "nuovo"));
     }
     EXPECT_EQ(LeggiIni(file("x.ini"), "S", "K"), "vecchio");
+}
+
+TEST_F(Ini, AUtf8MarkIsReadAndKeptAndTheFirstSectionIsNotWrittenTwice) {
+    scriviFile("unins000.dll",
+               "\xEF\xBB\xBF[Accesso]\r\nValore=A1\r\n[Altro]\r\nNome=Citt\xC3\xA0\r\n");
+
+    EXPECT_EQ(LeggiIni(file("unins000.dll"), "Accesso", "Valore"), "A1");
+    EXPECT_EQ(LeggiIni(file("unins000.dll"), "Altro", "Nome"), QString::fromUtf8("Città"));
+    ASSERT_TRUE(ScriviIni(file("unins000.dll"), "Accesso", "Valore", "B2"));
+
+    EXPECT_EQ(leggiFile("unins000.dll"),
+              QByteArray("\xEF\xBB\xBF[Accesso]\r\nValore=B2\r\n[Altro]\r\nNome=Citt\xC3\xA0\r\n"));
+}
+
+TEST_F(Ini, AUtf16FileCannotBeReadAndIsNotWritten) {
+    for (const QByteArray& marca : {QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")}) {
+        SCOPED_TRACE(marca.toHex().toStdString());
+        const QByteArray utf16 = marca + QByteArray("[\0S\0]\0\r\0\n\0K\0=\0001\0", 16);
+        scriviFile("x.ini", utf16);
+        EXPECT_FALSE(LeggiIni(file("x.ini"), "S", "K"));
+        EXPECT_FALSE(ScriviIni(file("x.ini"), "S", "K", "2"));
+        EXPECT_EQ(leggiFile("x.ini"), utf16);
+    }
+}
+
+TEST_F(Ini, AFileTooLongForSettingsIsUnreadable) {
+    scriviFile("x.ini", "[S]\r\nK=1\r\n" + QByteArray(2 << 20, ';'));
+    EXPECT_FALSE(LeggiIni(file("x.ini"), "S", "K"));
+}
+
+// A value longer than the file-size limit allows: the save fails and the file
+// keeps its earlier content, instead of a file cut at the limit.
+TEST_F(Ini, AFileSizeLimitFailsTheSaveAndKeepsTheFile) {
+    const QByteArray prima = "[Tariffa Oraria]\r\nRicevuta=1,50\r\n";
+    scriviFile("Quadrivello.ini", prima);
+    {
+        LimiteDimensioneFile limite(1024);
+        EXPECT_FALSE(
+            ScriviIni(file("Quadrivello.ini"), "Tariffa Oraria", "Ricevuta", QString(2000, u'9')));
+    }
+    EXPECT_EQ(leggiFile("Quadrivello.ini"), prima);
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Quadrivello.ini"});
 }
 
 } // namespace

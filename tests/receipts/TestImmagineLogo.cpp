@@ -23,7 +23,8 @@ TEST(ImmagineLogo, EveryPictureOfTheReceiptsAreaIsInTheResources) {
         "cmdRiepAnnuale", "cmdGuida",   "cmdEsci",        "btnLogo",
         "impData",        "impOra",     "impCliente",     "imgStatistiche",
         "imgEmail",       "imgGuida",   "imgEsci",        "btnCancLogo",
-        "imgEuro",        "imgTitolo",  "imgTemp",
+        "imgEuro",        "imgTitolo",  "imgTemp",        "imgRicerca",
+        "imgRisultati",   "imgLente",
     };
     for (const char* nome : nomi) {
         QSvgRenderer disegno(QStringLiteral(":/ricevute/%1.svg").arg(QLatin1String(nome)));

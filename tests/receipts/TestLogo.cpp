@@ -2,8 +2,8 @@
 #include "receipts/ImmagineLogo.h"
 #include "receipts/Logo.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/Azioni.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -36,11 +36,7 @@ protected:
         return finestra;
     }
 
-    static void clic(TfrmLogo& finestra, const QString& nome) {
-        auto* pulsante = finestra.findChild<QAbstractButton*>(nome);
-        ASSERT_NE(pulsante, nullptr) << nome.toStdString();
-        QTest::mouseClick(pulsante, Qt::LeftButton);
-    }
+    static void clic(TfrmLogo& finestra, const QString& nome) { ::clic(&finestra, nome); }
 
     static QLineEdit* denominazione(TfrmLogo& finestra) {
         return finestra.findChild<QLineEdit*>("txtDenominazioneDitta");
@@ -304,7 +300,8 @@ TEST_F(Logo, SettingsThatCannotBeWrittenGiveAClearErrorAndTheWindowStillCloses) 
     {
         SolaLettura fileIni(file("Logo.ini"));
         SolaLettura programma(cartella.path());
-        ASSERT_TRUE(fileIni.riuscito() && programma.riuscito());
+        SALTA_SE_SCRIVIBILE(fileIni);
+        SALTA_SE_SCRIVIBILE(programma);
 
         auto finestra = apri();
         scrivi(*finestra, "Nuova Ditta");

@@ -3,7 +3,10 @@
 #include "shell/Avvio.h"
 #include "tests/receipts/FinestreRicevute.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -56,6 +59,30 @@ TEST_F(SceltaAnno, OnlyDigitsAndTheEditingKeysReachTheYear) {
     QTest::keyClick(anno(), Qt::Key_Left);
     QTest::keyClicks(anno(), "2");
     EXPECT_EQ(anno()->text(), "2026");
+}
+
+TEST_F(SceltaAnno, TextFromTheClipboardNeverNamesAFile) {
+    mostra();
+    const QString avviso = "Attenzione: indicare l'anno solare utilizzando quattro cifre.";
+    for (const QString& incollato :
+         {QString("../x"), QString("20 26"), QString::fromUtf8("２０２６")}) {
+        SCOPED_TRACE(incollato.toStdString());
+        anno()->clear();
+        QGuiApplication::clipboard()->setText(incollato);
+        anno()->paste();
+        EXPECT_EQ(anno()->text(), "");
+
+        clic(frmMenuRicevute, "btnApriPreventivi");
+        EXPECT_EQ(ui.ultimo().testo, avviso);
+    }
+    // Four characters that are not all digits never become a file name either.
+    anno()->setText("../x");
+    clic(frmMenuRicevute, "btnApriPreventivi");
+    EXPECT_EQ(ui.ultimo().testo, avviso);
+    EXPECT_EQ(ui.eventi().size(), 4);
+    EXPECT_EQ(etichetta("lblFile")->text(), "");
+    EXPECT_FALSE(QFile::exists(file("../x.ric")));
+    EXPECT_TRUE(frmMenuRicevute->isVisible());
 }
 
 TEST_F(SceltaAnno, AYearOfThreeDigitsIsRefused) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -356,6 +357,88 @@ TEST_F(Scheda, ACardLoadedWithADateThatDoesNotExistCannotBeSaved) {
     EXPECT_EQ(leggiFile("2026.ric"), prima);
 }
 
+TEST_F(Scheda, AfterTheComputationTabGoesOnFromTheButtonPressed) {
+    struct Caso {
+        const char* pulsante;
+        const char* dopoTab; // the control that Tab reaches from the button
+    };
+    const Caso casi[] = {
+        {"btnTotale", "txtPagamento"},
+        {"cmdSalva", "txtData"},
+        {"cmdStampaTag", "txtData"},
+        {"cmdStampaRic", "txtData"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.pulsante);
+        apriScheda();
+        campo("txtVeicolo")->setText("Autovettura");
+        campo("txtTarga")->setText("AB123CD");
+        campo("txtCliente")->setText("Mario Rossi");
+        campo("txtSconto")->clear();
+        digita("txtSconto", "5");
+        if (QString(c.pulsante).startsWith("cmdStampa")) {
+            alDialogo([](QDialog* stampa) { clic(stampa, "btnAnnulla"); });
+        }
+
+        clic(c.pulsante);
+        attiva(frmRicevute);
+
+        // The discount left its field through its exit rule before the
+        // amount was computed.
+        EXPECT_EQ(testo("txtSconto"), "5,00");
+        EXPECT_EQ(testo("txtTotale"), "-5,00");
+        auto* pulsante = frmRicevute->findChild<QWidget*>(c.pulsante);
+        EXPECT_TRUE(haIlFuoco(pulsante));
+        QTest::keyClick(pulsante, Qt::Key_Tab);
+        EXPECT_TRUE(haIlFuoco(frmRicevute->findChild<QWidget*>(c.dopoTab)));
+        frmRicevute->hide();
+    }
+
+    // After "Calcola >>" and Tab a letter goes into the payment, and no date
+    // picker opens.
+    apriScheda();
+    clic("btnTotale");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    bool apertoUnDialogo = false;
+    QTimer::singleShot(0, [&apertoUnDialogo] {
+        if (QWidget* modale = QApplication::activeModalWidget()) {
+            apertoUnDialogo = true;
+            modale->close();
+        }
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(apertoUnDialogo);
+    EXPECT_TRUE(haIlFuoco(campo("txtPagamento")));
+    EXPECT_EQ(testo("txtPagamento"), "c");
+}
+
+TEST_F(Scheda, AnAmountTooLongForItsFieldIsNeverStored) {
+    archivia({ricevutaDiProva("PRIMA")});
+    const QByteArray prima = leggiFile("2026.ric");
+    apriScheda();
+    clic("cmdUltimo");
+    campo("txtTariffa")->clear();
+    digita("txtTariffa", "999999999999999");
+    campo("txtTotOre")->clear();
+    digita("txtTotOre", "999999999,99");
+
+    clic("cmdSalva");
+
+    EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
+    EXPECT_EQ(ui.ultimo().testo,
+              "Attenzione: il valore del campo \"Totale dovuto\" è troppo lungo per l'archivio, "
+              "che ne conserva al massimo 15 caratteri.\n\r\n\rLa scheda non è stata salvata: "
+              "correggere i valori e salvarla di nuovo.");
+    EXPECT_TRUE(haIlFuoco(etichetta("txtTotale")));
+    // The card keeps what it shows; the stored record is as it was.
+    EXPECT_EQ(testo("txtTotale"), "9,99999999989999E23");
+    EXPECT_EQ(testo("txtTariffa"), "999999999999999");
+    EXPECT_EQ(testo("txtTotOre"), "999999999,99");
+    EXPECT_EQ(testo("lblPosizione"), "1");
+    EXPECT_EQ(leggiFile("2026.ric"), prima);
+}
+
 TEST_F(Scheda, ANewCardIsAppendedThenOverwritten) {
     archivia({ricevutaDiProva("PRIMA")});
     apriScheda();
@@ -388,7 +471,7 @@ TEST_F(Scheda, ArchiveFailuresAreReported) {
     archivia({ricevutaDiProva("PRIMA")});
     apriScheda();
     SolaLettura bloccato(file("2026.ric"));
-    ASSERT_TRUE(bloccato.riuscito());
+    SALTA_SE_SCRIVIBILE(bloccato);
 
     clic("cmdPrimo");
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Errore);
@@ -441,7 +524,8 @@ TEST_F(Scheda, AFailureToStoreTheTariffIsReportedAndTheCardStillCloses) {
     {
         SolaLettura file_(file("Quadrivello.ini"));
         SolaLettura cartella_(cartella.path());
-        ASSERT_TRUE(file_.riuscito() && cartella_.riuscito());
+        SALTA_SE_SCRIVIBILE(file_);
+        SALTA_SE_SCRIVIBILE(cartella_);
 
         frmRicevute->close();
     }
@@ -462,6 +546,37 @@ TEST_F(Scheda, TheLogoButtonOpensTheLogoWindow) {
 
     EXPECT_EQ(aperta, "TfrmLogo");
     EXPECT_TRUE(frmRicevute->findChildren<QDialog*>().isEmpty());
+}
+
+TEST_F(Scheda, ACustomerImportWritesItsFiveFieldsOnly) {
+    archivia({ricevutaDiProva("PRIMA"), ricevutaDiProva("SECONDA")});
+    apriScheda();
+    clic("cmdUltimo");
+    const TRicevuta prima = frmRicevute->Scheda();
+
+    frmRicevute->ImportaCliente("Bianchi Anna (Tel. 333)", "Furgone", "XY987ZW", "2,0000",
+                                "Bonifico");
+
+    TRicevuta attesa = prima;
+    attesa[TRicevuta::Cliente] = "Bianchi Anna (Tel. 333)";
+    attesa[TRicevuta::Veicolo] = "Furgone";
+    attesa[TRicevuta::Targa] = "XY987ZW";
+    attesa[TRicevuta::Tariffa] = "2,0000";
+    attesa[TRicevuta::Pagamento] = "Bonifico";
+    EXPECT_EQ(frmRicevute->Scheda().valori, attesa.valori);
+    // Still record 2, with its stored amount: a save overwrites it.
+    EXPECT_EQ(testo("lblPosizione"), "2");
+    EXPECT_EQ(testo("txtTotale"), "3,75");
+}
+
+TEST_F(Scheda, TheOpenArchiveAndYearAreTheTrimmedHiddenLabels) {
+    frmRicevute->ApriArchivio("2027");
+    EXPECT_EQ(frmRicevute->Archivio(), file("2027.ric"));
+    EXPECT_EQ(frmRicevute->Anno(), "2027");
+    etichetta("lblFile")->setText(" " + file("2028.ric") + " ");
+    etichetta("txtAnno")->setText("2028 ");
+    EXPECT_EQ(frmRicevute->Archivio(), file("2028.ric"));
+    EXPECT_EQ(frmRicevute->Anno(), "2028");
 }
 
 class Calendario : public FinestreRicevute {};

@@ -2,6 +2,7 @@
 // as designed and filled with sample values, and the two printing windows
 // as pictures, to look at them as they print and show.
 //   anteprima_report <folder>
+#include "common/CartellaProgramma.h"
 #include "common/Report.h"
 #include "common/StampaElenco.h"
 #include "customers/SchedaInformativa.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
     QApplication applicazione(argc, argv);
     const QString cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(cartella);
+    // The PDF files are written only in the program folder.
+    CartellaProgramma::imposta(cartella);
     try {
         elenco(cartella);
         moduli(cartella);

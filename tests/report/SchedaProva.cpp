@@ -4,21 +4,22 @@ DatiScheda SchedaCompilata() {
     DatiScheda d;
     d.posizione = QStringLiteral("127");
     d.anno = QStringLiteral("2026");
-    d.data = QStringLiteral("31/12/2025");
-    d.veicolo = QStringLiteral(" FIAT PANDA GRIGIA ");
-    d.targa = QStringLiteral("  AB123CD ");
-    d.cliente = QStringLiteral("ROSSI MARIO");
-    d.dataInizio = QStringLiteral("13/12/2026");
-    d.daOre = QStringLiteral("08");
-    d.daMin = QStringLiteral("45");
-    d.dataFine = QStringLiteral("14/12/2026");
-    d.aOre = QStringLiteral("18");
-    d.aMin = QStringLiteral("05 ");
-    d.totOre = QStringLiteral("33");
-    d.tariffa = QStringLiteral("2,50");
-    d.sconto = QStringLiteral("10");
-    d.totale = QStringLiteral("74,25");
-    d.pagamento = QStringLiteral("BANCOMAT");
+    TRicevuta& r = d.ricevuta;
+    r[TRicevuta::Data] = QStringLiteral("31/12/2025");
+    r[TRicevuta::Veicolo] = QStringLiteral(" FIAT PANDA GRIGIA ");
+    r[TRicevuta::Targa] = QStringLiteral("  AB123CD ");
+    r[TRicevuta::Cliente] = QStringLiteral("ROSSI MARIO");
+    r[TRicevuta::DataInizio] = QStringLiteral("13/12/2026");
+    r[TRicevuta::DaOre] = QStringLiteral("08");
+    r[TRicevuta::DaMin] = QStringLiteral("45");
+    r[TRicevuta::DataFine] = QStringLiteral("14/12/2026");
+    r[TRicevuta::AOre] = QStringLiteral("18");
+    r[TRicevuta::AMin] = QStringLiteral("05 ");
+    r[TRicevuta::TotOre] = QStringLiteral("33");
+    r[TRicevuta::Tariffa] = QStringLiteral("2,50");
+    r[TRicevuta::Sconto] = QStringLiteral("10");
+    r[TRicevuta::Totale] = QStringLiteral("74,25");
+    r[TRicevuta::Pagamento] = QStringLiteral("BANCOMAT");
     return d;
 }
 

@@ -70,6 +70,24 @@ TEST_F(Elenco, SplitMemoKeepsEveryLineWholeInsideItsBoxAndThePage) {
     }
 }
 
+TEST_F(Elenco, LinesOfALongListPrintOnceAndInOrderAcrossThePages) {
+    for (const int righe : {53, 1000}) {
+        const QStringList memo = righeNumerate(righe) + QStringList{QStringLiteral("TOTALE:")};
+        const Report report = PreparaElenco(QStringLiteral("Titolo"), righeNumerate(righe),
+                                            {QStringLiteral("TOTALE:")});
+        QStringList stampate;
+        for (const PaginaPronta& pagina : report.pagine()) {
+            for (const ElementoPronto& e : pagina.elementi) {
+                if (e.oggetto.nome == QLatin1String("txtRiepilogo")) {
+                    stampate += e.righe;
+                }
+            }
+        }
+        EXPECT_GT(report.pagine().size(), 1);
+        EXPECT_EQ(stampate, memo) << righe << " lines";
+    }
+}
+
 // Every key once, in order from page to page and top to bottom, at the
 // memo's left inside the margins; the title once at the top of the first
 // page; the footer once, after the last key on the last page.

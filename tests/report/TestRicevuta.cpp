@@ -4,12 +4,12 @@
 #include "tests/report/Moduli.h"
 #include "tests/report/SchedaProva.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/Azioni.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -53,8 +53,7 @@ protected:
         finestra.show();
         const QString pdf = file(QStringLiteral("ricevuta.pdf"));
         ui.rispondiStampa(pdf);
-        QTest::mouseClick(finestra.findChild<QPushButton*>(QStringLiteral("btnStampa")),
-                          Qt::LeftButton);
+        clic(&finestra, "btnStampa");
         EXPECT_FALSE(finestra.isVisible());
         return pdf;
     }
@@ -182,8 +181,7 @@ TEST_F(Ricevuta, CancellingThePrintDialogClosesWithoutPrinting) {
     TfrmStampaRic finestra;
     finestra.show();
     ui.rispondiStampa(QString());
-    QTest::mouseClick(finestra.findChild<QPushButton*>(QStringLiteral("btnStampa")),
-                      Qt::LeftButton);
+    clic(&finestra, "btnStampa");
     EXPECT_FALSE(finestra.isVisible());
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::DialogoStampa);
@@ -193,8 +191,7 @@ TEST_F(Ricevuta, ReportFailureReachesTheErrorReportAndTheWindowStaysOpen) {
     TfrmStampaRic finestra;
     finestra.show();
     ui.rispondiStampa(file(QStringLiteral("manca/ricevuta.pdf")));
-    QTest::mouseClick(finestra.findChild<QPushButton*>(QStringLiteral("btnStampa")),
-                      Qt::LeftButton);
+    clic(&finestra, "btnStampa");
     EXPECT_TRUE(finestra.isVisible());
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::ErroreGenerale);
     EXPECT_EQ(ui.ultimo().testo,

@@ -4,9 +4,9 @@
 #include "tests/report/Moduli.h"
 #include "tests/report/SchedaProva.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/Azioni.h"
 
 #include <QFile>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -24,10 +24,7 @@ protected:
         finestra.show();
     }
 
-    void premi(const char* pulsante) {
-        QTest::mouseClick(finestra.findChild<QPushButton*>(QString::fromLatin1(pulsante)),
-                          Qt::LeftButton);
-    }
+    void premi(const char* pulsante) { clic(&finestra, pulsante); }
 
     // Prints to a PDF file and gives its path.
     QString stampa() {
@@ -90,7 +87,7 @@ TEST_F(Tagliando, WithoutLogoIniTheCompanyBoxIsEmpty) {
     nuova.impostaScheda(SchedaCompilata());
     nuova.show();
     ui.rispondiStampa(file(QStringLiteral("vuoto.pdf")));
-    QTest::mouseClick(nuova.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    clic(&nuova, "btnStampa");
     VerificaTesto(LetturaPdf(file(QStringLiteral("vuoto.pdf"))), 1,
                   {"txtDenominazioneDitta", {38, 14, 35, 18}, A::Inizio, A::Inizio, {}});
 }

@@ -17,10 +17,6 @@ namespace {
 class Launcher : public Finestre {
 protected:
     Launcher() { frmAvvio->show(); }
-
-    void clic(const QWidget* finestra, const char* nome) const {
-        QTest::mouseClick(controllo<QWidget>(finestra, nome), Qt::LeftButton);
-    }
 };
 
 TEST_F(Launcher, IsMaximised) {

@@ -3,6 +3,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "tests/shell/Finestre.h"
+#include "tests/support/Guasti.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -152,7 +153,8 @@ TEST_F(Cambio, TheNewPasswordOpensTheLauncherAndTheOldOneNoLonger) {
 TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheOldPassword) {
     SolaLettura archivio(ArchivioPassword::percorso());
     SolaLettura cartellaProgramma(cartella.path());
-    ASSERT_TRUE(archivio.riuscito() && cartellaProgramma.riuscito());
+    SALTA_SE_SCRIVIBILE(archivio);
+    SALTA_SE_SCRIVIBILE(cartellaProgramma);
 
     cambia("segreto", "nuova", "nuova");
 
@@ -160,6 +162,50 @@ TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheOldPassword) {
     EXPECT_EQ(passwordMemorizzata(), QStringLiteral("SEGRETO"));
     EXPECT_TRUE(frmCambiaPassword->isVisible());
     EXPECT_EQ(testiCampi(), (QStringList{"segreto", "nuova", "nuova"}));
+}
+
+struct CasoDisco {
+    const char* nome;
+    QString nuova;
+    std::function<std::shared_ptr<void>()> guasto;
+};
+
+// The store is written whole or not at all: on a full disk the old password
+// keeps opening the program.
+TEST_F(Cambio, AFullDiskKeepsTheOldPasswordWorking) {
+    const CasoDisco casi[] = {
+        {"disk full after 10 bytes", QStringLiteral("nuova"),
+         [] {
+             return std::make_shared<GuastoDisco>(GuastoDisco::Chiamata::Scrittura, 10);
+         }},
+        {"file-size limit of 1024 bytes", QString(600, u'n'),
+         [] {
+             return std::make_shared<LimiteDimensioneFile>(1024);
+         }},
+    };
+    for (const CasoDisco& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        memorizzaPassword(QStringLiteral("SEGRETO"));
+        const QByteArray store = leggiFile("unins000.dll");
+        if (!frmCambiaPassword->isVisible()) {
+            apri();
+        }
+        ui.svuota();
+        {
+            const auto guasto = caso.guasto();
+            cambia("segreto", caso.nuova, caso.nuova);
+        }
+        EXPECT_EQ(ui.testi(), QStringList{erroreModifica});
+        EXPECT_EQ(leggiFile("unins000.dll"), store);
+
+        frmCambiaPassword->close();
+        ASSERT_TRUE(frmPassword->isVisible());
+        digita(controllo<QLineEdit>(frmPassword, "txtPassword"), "segreto");
+        QTest::mouseClick(controllo<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
+        EXPECT_TRUE(frmAvvio->isVisible());
+        frmAvvio->hide();
+        frmPassword->show();
+    }
 }
 
 TEST_F(Cambio, ADamagedOrMissingStoreAllowsNoChange) {

@@ -19,7 +19,8 @@ const QString cartellaBuild = QStringLiteral(QUADRIVELLO_CARTELLA_BUILD "/");
 class FileProgramma : public Finestre {};
 
 TEST_F(FileProgramma, TheShippedStoreOpensWithTheFirstPasswordTheHelpNames) {
-    ASSERT_TRUE(QFile::copy(cartellaBuild + "unins000.dll", ArchivioPassword::percorso()));
+    ASSERT_TRUE(
+        QFile::copy(cartellaBuild + "spedizione/unins000.dll", ArchivioPassword::percorso()));
     const QString prima = QString::fromUtf8(configurazione::primaPassword);
     EXPECT_EQ(passwordMemorizzata(), Taglia(MaiuscoloAscii(prima)));
 

@@ -1,16 +1,29 @@
+#include "common/Archivio.h"
 #include "common/Guida.h"
+#include "common/InterazioneQt.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Programma.h"
+#include "shell/SessioneGrafica.h"
 #include "shell/Splash.h"
 #include "tests/shell/Finestre.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +88,90 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
         EXPECT_EQ(frmAvvio, nullptr);
         EXPECT_TRUE(finestreVisibili().isEmpty());
     }
+}
+
+// The program ignores the signal of the file-size limit, so an append that
+// reaches the limit is a failed operation, which the card reports, and the
+// archive is as it was; by default the signal would end the program.
+TEST_F(Avvio, AnAppendThatReachesTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+    const QByteArray prima(2 * TRicevuta::dimensione + 100, 'a');
+    scriviFile("2026.ric", prima);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        PreparaProcesso();
+        rlimit limite{};
+        ::getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = static_cast<rlim_t>(prima.size());
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        const bool fallito = !ArchivioRicevute(file("2026.ric")).aggiungi(TRicevuta{});
+        ::_exit(fallito ? 0 : 1);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato)) << "ended by signal " << WTERMSIG(stato);
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    EXPECT_EQ(leggiFile("2026.ric"), prima);
+}
+
+TEST(SessioneGrafica, WithoutADisplayTheProgramSaysSoInOneLineAndEnds) {
+    struct Caso {
+        const char* nome;
+        const char* display; // nullptr: none at all
+    };
+    const Caso casi[] = {
+        {"no display", nullptr},
+        {"a display that does not answer", ":9731"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* nome : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            ambiente.remove(nome);
+        }
+        if (c.display != nullptr) {
+            ambiente.insert("DISPLAY", c.display);
+        }
+        QProcess programma;
+        programma.setProcessEnvironment(ambiente);
+        programma.start(QStringLiteral(QUADRIVELLO_CARTELLA_BUILD "/quadrivello"), {});
+        ASSERT_TRUE(programma.waitForFinished(30000));
+
+        EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(programma.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(programma.readAllStandardError()),
+                  QString::fromUtf8(SenzaSessioneGrafica));
+        EXPECT_TRUE(programma.readAllStandardOutput().isEmpty());
+    }
+}
+
+TEST(Traduzione, QtsOwnButtonsAndMenusAreItalian) {
+    ASSERT_TRUE(CaricaTraduzioneQt()) << "qtbase_it from qt6-translations-l10n is not installed";
+
+    // A warning box of the program, with OK and Cancel.
+    QStringList pulsanti;
+    QTimer::singleShot(0, [&pulsanti] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (const QAbstractButton* pulsante : box->buttons()) {
+            pulsanti << pulsante->text().remove(u'&');
+        }
+        box->close();
+    });
+    InterazioneQt().avviso(nullptr, QStringLiteral("Attenzione: prova."));
+    EXPECT_TRUE(pulsanti.contains("Annulla")) << pulsanti.join(", ").toStdString();
+    EXPECT_FALSE(pulsanti.contains("Cancel"));
+
+    // The edit menu of an edit.
+    QLineEdit campo;
+    const std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+    QStringList voci;
+    for (const QAction* voce : menu->actions()) {
+        voci << voce->text().remove(u'&').section(u'\t', 0, 0);
+    }
+    EXPECT_TRUE(voci.contains("Incolla")) << voci.join(", ").toStdString();
+    EXPECT_FALSE(voci.contains("Paste"));
 }
 
 } // namespace

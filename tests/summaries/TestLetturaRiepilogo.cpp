@@ -151,9 +151,7 @@ TEST_F(Riepilogo, AMissingArchiveIsCreatedEmpty) {
 TEST_F(Riepilogo, AnArchiveThatCannotBeOpenedStopsTheReading) {
     scriviFile("2026.ric", ArchivioProva({{"05/03/2026", "A", "1,00"}}));
     const SolaLettura protetto(file("2026.ric"));
-    if (!protetto.riuscito()) {
-        GTEST_SKIP() << "the file cannot be made read-only here";
-    }
+    SALTA_SE_SCRIVIBILE(protetto);
     const EsitoRiepilogo esito =
         LeggiRiepilogo({file("2026.ric"), "2026", std::nullopt, {}, titoloAnnuale});
     EXPECT_EQ(esito.fine, Fine::ErroreArchivio);

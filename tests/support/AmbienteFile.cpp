@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -49,7 +51,18 @@ SolaLettura::SolaLettura(const QString& percorso) : percorso_(percorso) {
     QFile::setPermissions(percorso_,
                           permessi & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
                                        QFileDevice::WriteGroup | QFileDevice::WriteOther));
-    riuscito_ = geteuid() != 0 || immutabile(true);
+    const int erroreFlag = geteuid() == 0 ? immutabile(true) : 0;
+    // Whether the kernel now refuses to write, for this process's rights.
+    const QByteArray nome = QFile::encodeName(percorso_);
+    if (::faccessat(AT_FDCWD, nome.constData(), W_OK, AT_EACCESS) == 0) {
+        motivo_ = "cannot make " + nome.toStdString() + " unwritable here";
+        if (erroreFlag != 0) {
+            motivo_ +=
+                ": the immutable flag cannot be set (" + std::string(strerror(erroreFlag)) + ")";
+        }
+    } else if (errno != EACCES && errno != EPERM && errno != EROFS) {
+        motivo_ = "cannot make " + nome.toStdString() + " unwritable: " + strerror(errno);
+    }
 }
 
 SolaLettura::~SolaLettura() {
@@ -59,17 +72,22 @@ SolaLettura::~SolaLettura() {
     QFile::setPermissions(percorso_, QFile::permissions(percorso_) | QFileDevice::WriteOwner);
 }
 
-bool SolaLettura::immutabile(bool attiva) const {
+// Sets or clears the immutable flag; 0, or the error that prevented it.
+int SolaLettura::immutabile(bool attiva) const {
     const int fd = ::open(QFile::encodeName(percorso_).constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
-        return false;
+        return errno;
     }
     int flag = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flag) == 0;
-    if (ok) {
+    int errore = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flag) != 0) {
+        errore = errno;
+    } else {
         flag = attiva ? (flag | FS_IMMUTABLE_FL) : (flag & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flag) == 0;
+        if (::ioctl(fd, FS_IOC_SETFLAGS, &flag) != 0) {
+            errore = errno;
+        }
     }
     ::close(fd);
-    return ok;
+    return errore;
 }

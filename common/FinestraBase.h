@@ -1,0 +1,76 @@
+// How a window holds its generated design, and the base of the windows that
+// run FormShow when they are shown and FormClose when they close.
+//
+// The rule for the design: every window keeps it as a private member
+//
+//   std::unique_ptr<Ui::TfrmX> ui;
+//
+// built by Disegno in the member initializer, so that the members declared
+// after it can already use the controls:
+//
+//   TfrmX::TfrmX(QWidget* proprietario)
+//       : FinestraBase(proprietario), ui(Disegno<Ui::TfrmX>(this)), campi_(this) {}
+//
+// Other windows never reach ui: they use the window's small typed public
+// methods (TfrmRicevute::ApriArchivio, TfrmCalendario::ImpostaModo, ...).
+#pragma once
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QShowEvent>
+#include <QWidget>
+#include <memory>
+
+// Creates the generated design and sets it up on the window.
+template <typename Ui, typename Widget> std::unique_ptr<Ui> Disegno(Widget* finestra) {
+    auto ui = std::make_unique<Ui>();
+    ui->setupUi(finestra);
+    return ui;
+}
+
+namespace dettaglio {
+
+// FormShow on every showing by the program, and the two handlers.
+template <typename Base> class ConFormShow : public Base {
+public:
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
+protected:
+    using Base::Base;
+
+    void showEvent(QShowEvent* evento) override {
+        Base::showEvent(evento);
+        if (!evento->spontaneous()) {
+            FormShow();
+        }
+    }
+};
+
+} // namespace dettaglio
+
+// A window (Base = QWidget) whose FormShow runs every time the program shows
+// it (not when the window system shows it again after a minimise) and whose
+// FormClose runs every time it closes: its close box or close().
+template <typename Base> class FinestraBase : public dettaglio::ConFormShow<Base> {
+protected:
+    using dettaglio::ConFormShow<Base>::ConFormShow;
+
+    void closeEvent(QCloseEvent* evento) override {
+        this->FormClose();
+        evento->accept();
+    }
+};
+
+// The same for a dialog: FormClose runs on every way a dialog ends (accept,
+// reject, Escape, close()), all of which pass through done().
+template <> class FinestraBase<QDialog> : public dettaglio::ConFormShow<QDialog> {
+public:
+    void done(int esito) override {
+        FormClose();
+        QDialog::done(esito);
+    }
+
+protected:
+    using ConFormShow::ConFormShow;
+};

@@ -1,0 +1,178 @@
+#include "common/ScritturaFile.h"
+
+#include "common/AccessoFile.h"
+#include "common/ChiamateSistema.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// An unbuffered device over a file descriptor that only writes. A write the
+// system refuses marks it as failed for good.
+class DispositivoFile : public QIODevice {
+public:
+    explicit DispositivoFile(int fd) : fd_(fd) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    bool guasto() const { return guasto_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* dati, qint64 n) override {
+        if (guasto_) {
+            return -1;
+        }
+        qint64 scritti = 0;
+        while (scritti < n) {
+            const ssize_t w = chiamateSistema().scrivi(fd_, dati + scritti, n - scritti);
+            if (w < 0 && errno == EINTR) {
+                continue;
+            }
+            if (w <= 0) {
+                guasto_ = true;
+                setErrorString(QString::fromLocal8Bit(std::strerror(w < 0 ? errno : ENOSPC)));
+                return -1;
+            }
+            scritti += w;
+        }
+        return scritti;
+    }
+
+private:
+    int fd_;
+    bool guasto_ = false;
+};
+
+// A name beside the file, hidden and unused: ".Logo.ini.1f2e3d4c.nuovo".
+QByteArray nomeAccanto(const QByteArray& cartella, const QByteArray& percorso,
+                       const char* suffisso) {
+    const QByteArray nome = percorso.mid(percorso.lastIndexOf('/') + 1);
+    return cartella + (cartella.endsWith('/') ? "." : "/.") + nome + '.' +
+           QByteArray::number(QRandomGenerator::global()->generate(), 16) + suffisso;
+}
+
+// A name in the folder that goes away with the object, unless it is kept.
+class NomeProvvisorio {
+public:
+    NomeProvvisorio() = default;
+    explicit NomeProvvisorio(QByteArray nome) : nome_(std::move(nome)) {}
+    ~NomeProvvisorio() {
+        if (!nome_.isEmpty()) {
+            ::unlink(nome_.constData());
+        }
+    }
+    NomeProvvisorio(NomeProvvisorio&& altro) noexcept : nome_(std::exchange(altro.nome_, {})) {}
+    NomeProvvisorio& operator=(NomeProvvisorio&&) = delete;
+
+    const char* nome() const { return nome_.constData(); }
+    bool vuoto() const { return nome_.isEmpty(); }
+    void tieni() { nome_.clear(); }
+
+private:
+    QByteArray nome_;
+};
+
+// Creates the temporary file beside the target; its descriptor and name.
+std::pair<AccessoFile::Descrittore, NomeProvvisorio>
+creaTemporaneo(const AccessoFile::Destinazione& d) {
+    for (int tentativo = 0; tentativo < 16; ++tentativo) {
+        QByteArray nome = nomeAccanto(d.cartella, d.percorso, ".nuovo");
+        AccessoFile::Descrittore file(
+            ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (file.valido()) {
+            return {std::move(file), NomeProvvisorio(nome)};
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    return {};
+}
+
+// A second name for the earlier file, so that it can come back when the
+// folder cannot be synced after the rename. Without hard links (some shared
+// folders) there is none.
+NomeProvvisorio riserva(const AccessoFile::Destinazione& d) {
+    if (!d.esiste) {
+        return {};
+    }
+    QByteArray nome = nomeAccanto(d.cartella, d.percorso, ".vecchio");
+    return ::link(d.percorso.constData(), nome.constData()) == 0 ? NomeProvvisorio(nome)
+                                                                 : NomeProvvisorio();
+}
+
+// Syncs a folder. A file system that cannot sync folders says so with
+// EINVAL; that is no failure of the save.
+bool sincronizzaCartella(const QByteArray& cartella) {
+    AccessoFile::Descrittore file(::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!file.valido()) {
+        return false;
+    }
+    return chiamateSistema().sincronizzaCartella(file.fd()) == 0 || errno == EINVAL ||
+           errno == EOPNOTSUPP;
+}
+
+} // namespace
+
+bool ScriviFileIntero(const QString& percorso,
+                      const std::function<bool(QIODevice& dispositivo)>& scrittore) {
+    const auto destinazione = AccessoFile::risolvi(percorso);
+    if (!destinazione) {
+        return false;
+    }
+    const QByteArray& finale = destinazione->percorso;
+    struct stat info {};
+    if (destinazione->esiste &&
+        (::stat(finale.constData(), &info) != 0 || ::access(finale.constData(), W_OK) != 0)) {
+        return false;
+    }
+
+    auto [file, temporaneo] = creaTemporaneo(*destinazione);
+    if (!file.valido()) {
+        return false;
+    }
+    bool scritto = false;
+    {
+        DispositivoFile dispositivo(file.fd());
+        scritto = scrittore(dispositivo) && !dispositivo.guasto();
+    }
+    if (scritto && destinazione->esiste) {
+        // The permissions are the old file's; failing to set them loses no content.
+        ::fchmod(file.fd(), info.st_mode & 07777);
+    }
+    scritto = scritto && chiamateSistema().sincronizzaDati(file.fd()) == 0;
+    if (!file.chiudi() || !scritto) {
+        return false;
+    }
+
+    NomeProvvisorio vecchio = riserva(*destinazione);
+    if (chiamateSistema().rinomina(temporaneo.nome(), finale.constData()) != 0) {
+        return false;
+    }
+    temporaneo.tieni();
+    if (!sincronizzaCartella(destinazione->cartella)) {
+        if (!vecchio.vuoto() && ::rename(vecchio.nome(), finale.constData()) == 0) {
+            vecchio.tieni();
+        } else if (!destinazione->esiste) {
+            ::unlink(finale.constData());
+        }
+        return false;
+    }
+    return true;
+}
+
+bool ScriviFileIntero(const QString& percorso, QByteArrayView byte) {
+    return ScriviFileIntero(percorso, [byte](QIODevice& dispositivo) {
+        return dispositivo.write(byte.data(), byte.size()) == byte.size();
+    });
+}

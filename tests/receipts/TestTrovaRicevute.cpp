@@ -1,0 +1,296 @@
+#include "common/Archivio.h"
+#include "common/Dialogo.h"
+#include "common/ImmagineSvg.h"
+#include "common/ListaRisultati.h"
+#include "common/RigheElenco.h"
+#include "common/Tasti.h"
+#include "receipts/Ricevute.h"
+#include "receipts/TrovaRicevute.h"
+#include "tests/receipts/FinestreRicevute.h"
+#include "tests/report/LetturaPdf.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+using Tipo = InterazioneProva::Tipo;
+
+// The criteria in the order of the Enter chain.
+const char* const criteri[] = {"txtData",       "txtCliente",  "txtVeicolo", "txtTarga",
+                               "txtDataInizio", "txtDataFine", "txtTariffa", "txtSconto",
+                               "txtTotale",     "txtPagamento"};
+
+class Trova : public FinestreRicevute {
+protected:
+    void SetUp() override {
+        const auto ricevuta = [](const QString& cliente, const QString& targa,
+                                 const QString& pagamento) {
+            TRicevuta r = ricevutaDiProva(targa);
+            r[TRicevuta::Cliente] = cliente;
+            r[TRicevuta::Pagamento] = pagamento;
+            return r;
+        };
+        // The last two give the same line: they differ only in the payment.
+        scritte = {
+            ricevuta("GARAGE NORD", "AB123CD", "Contanti"),
+            ricevuta("Nordauto srl", "XY512ZZ", "Bancomat"),
+            ricevuta("Rossi Mario", "CD999EF", "Contanti"),
+            ricevuta("Verdi Luca", "GH111JK", "Contanti"),
+            ricevuta("Verdi Luca", "GH111JK", "Carta di credito"),
+        };
+        archivia(scritte);
+        apriScheda();
+    }
+
+    // Runs the search window from the card's "Trova"; the action acts on it
+    // while it is open.
+    void trova(std::function<void(QDialog*)> azione) {
+        alTrova(std::move(azione));
+        clic("cmdTrova");
+        EXPECT_TRUE(frmRicevute->findChildren<TfrmTrovaRicevute*>().isEmpty())
+            << "the window is freed when it closes";
+    }
+
+    // Acts on the search window that the next statement opens, once it is
+    // the active window.
+    static void alTrova(std::function<void(QDialog*)> azione) {
+        alDialogo([azione = std::move(azione)](QDialog* d) {
+            attiva(d);
+            azione(d);
+        });
+    }
+
+    // Types the criteria given, moving along the criteria with Enter from
+    // the first, then clicks "Cerca".
+    static void cerca(QDialog* d, const std::map<std::string, QString>& dati = {}) {
+        for (const char* nome : criteri) {
+            auto* e = controllo<QLineEdit>(d, nome);
+            EXPECT_TRUE(haIlFuoco(e));
+            if (const auto dato = dati.find(nome); dato != dati.end()) {
+                ::digita(e, dato->second);
+            }
+            QTest::keyClick(e, Qt::Key_Return);
+        }
+        clic(d, "btnCerca");
+    }
+
+    static ListaRisultati* lista(QDialog* d) { return controllo<ListaRisultati>(d, "lstRecords"); }
+    static QString testoDi(QDialog* d, const char* nome) {
+        return controllo<QLabel>(d, nome)->text();
+    }
+
+    QList<TRicevuta> scritte;
+};
+
+TEST_F(Trova, TheWindowFitsTheScreenAndOpensOnTheCriteria) {
+    trova([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), " Trova ricevute e tagliandi in archivio");
+        EXPECT_LE(d->frameGeometry().width(), 1024);
+        EXPECT_LE(d->frameGeometry().height(), 768 - 40);
+        EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a fixed border";
+        EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+        auto* avvio = controllo(d, "panAvvio");
+        auto* risultati = controllo(d, "panContainer");
+        EXPECT_EQ(avvio->geometry(), risultati->geometry());
+        EXPECT_TRUE(avvio->isVisible());
+        EXPECT_FALSE(risultati->isVisible());
+        EXPECT_FALSE(controllo(d, "lblAttendere")->isVisible());
+        EXPECT_FALSE(controllo(d, "lblConta")->isVisible());
+        EXPECT_EQ(testoDi(d, "lblMemory"), "ricevute");
+        // The pictures are drawn when first shown: the one on screen is, the
+        // result panel's ones read.
+        EXPECT_FALSE(controllo<QLabel>(d, "imgRicerca")->pixmap().isNull());
+        for (const char* immagine : {"imgRisultati", "imgLente"}) {
+            EXPECT_TRUE(QSvgRenderer(controllo<ImmagineSvg>(d, immagine)->disegno()).isValid())
+                << immagine;
+        }
+        EXPECT_TRUE(haIlFuoco(controllo(d, "txtData")));
+    });
+}
+
+TEST_F(Trova, EnterGoesRoundTheCriteriaAndOnlyTheFocusedOneIsFramed) {
+    trova([](QDialog* d) {
+        for (int volta = 0; volta < 11; ++volta) {
+            const char* attuale = criteri[volta % 10];
+            SCOPED_TRACE(attuale);
+            auto* e = controllo<QLineEdit>(d, attuale);
+            ASSERT_TRUE(haIlFuoco(e));
+            for (const char* nome : criteri) {
+                const QString cornice = QStringLiteral("eff") + QString::fromLatin1(nome + 3);
+                auto* f = controllo(d, cornice);
+                EXPECT_EQ(f->isVisible(), nome == attuale) << nome;
+                if (nome == attuale) {
+                    EXPECT_EQ(f->geometry(), e->geometry().adjusted(-4, -4, 4, 4));
+                }
+            }
+            QTest::keyClick(e, Qt::Key_Return);
+            EXPECT_EQ(e->text(), "") << "Enter types nothing";
+        }
+    });
+}
+
+TEST_F(Trova, ListsTheReceiptsFoundInArchiveOrderWithTheCount) {
+    struct Caso {
+        const char* nome;
+        QString anno;
+        std::map<std::string, QString> dati;
+        QList<qint64> numeri;
+        QString conta;
+        QString trovate;
+    };
+    const Caso casi[] = {
+        {"all criteria blank", "2026", {}, {1, 2, 3, 4, 5}, "0", "5 schede."},
+        {"nord in the customer", "2026", {{"txtCliente", "nord"}}, {1, 2}, "1", "2 schede."},
+        {"one receipt found",
+         "2026",
+         {{"txtCliente", "verdi"}, {"txtPagamento", "carta"}},
+         {5},
+         "2",
+         "1 schede."},
+        {"a year without an archive", "2025", {{"txtTarga", "   "}}, {}, "0", "0 schede."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        apriScheda(c.anno);
+        trova([&](QDialog* d) {
+            cerca(d, c.dati);
+
+            EXPECT_TRUE(controllo(d, "panContainer")->isVisible());
+            EXPECT_FALSE(controllo(d, "panAvvio")->isVisible());
+            EXPECT_TRUE(haIlFuoco(controllo(d, "txtTrova")));
+            EXPECT_EQ(testoDi(d, "lblConta"), c.conta);
+            EXPECT_EQ(testoDi(d, "lblTrovate"), "Il presente riepilogo contiene " + c.trovate);
+            ListaRisultati* l = lista(d);
+            ASSERT_EQ(l->conta(), c.numeri.size());
+            for (qsizetype i = 0; i < c.numeri.size(); ++i) {
+                EXPECT_EQ(l->righe()[i], RigaRicevuta(scritte[c.numeri[i] - 1])) << i;
+                EXPECT_EQ(l->numeroRecord(i), c.numeri[i]) << i;
+            }
+        });
+        EXPECT_TRUE(QFileInfo::exists(file(c.anno + ".ric")));
+        EXPECT_TRUE(ui.eventi().isEmpty());
+    }
+    EXPECT_EQ(QFileInfo(file("2025.ric")).size(), 0);
+}
+
+TEST_F(Trova, TheWaitNoticeIsPaintedWhenTheButtonGoesDown) {
+    trova([](QDialog* d) {
+        auto* attendere = controllo(d, "lblAttendere");
+        int dipinto = 0;
+        suEvento(attendere, [&dipinto](QEvent* e) {
+            dipinto += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        });
+        auto* cerca = controllo(d, "btnCerca");
+
+        QTest::mousePress(cerca, Qt::LeftButton);
+        EXPECT_TRUE(attendere->isVisible());
+        EXPECT_GT(dipinto, 0) << "painted before the search";
+        EXPECT_TRUE(controllo(d, "panAvvio")->isVisible()) << "the search has not run yet";
+
+        QTest::mouseRelease(cerca, Qt::LeftButton);
+        EXPECT_TRUE(controllo(d, "panContainer")->isVisible());
+    });
+}
+
+TEST_F(Trova, AnUnreadableArchiveShowsTheAccessMessageAndKeepsTheCriteria) {
+    std::optional<SolaLettura> protezione(std::in_place, file("2026.ric"));
+    SALTA_SE_SCRIVIBILE(*protezione);
+    trova([&](QDialog* d) {
+        cerca(d, {{"txtCliente", "nord"}});
+
+        ASSERT_EQ(ui.eventi().size(), 1);
+        EXPECT_EQ(ui.ultimo().tipo, Tipo::Messaggio);
+        EXPECT_EQ(ui.ultimo().testo, MessaggioAccessoArchivio);
+        EXPECT_TRUE(controllo(d, "panAvvio")->isVisible());
+        EXPECT_FALSE(controllo(d, "panContainer")->isVisible());
+        EXPECT_TRUE(controllo(d, "lblAttendere")->isVisible());
+        EXPECT_EQ(controllo<QLineEdit>(d, "txtCliente")->text(), "nord");
+
+        // Once the archive can be read, the same criteria search again.
+        protezione.reset();
+        clic(d, "btnCerca");
+        EXPECT_TRUE(controllo(d, "panContainer")->isVisible());
+        EXPECT_EQ(lista(d)->conta(), 2);
+    });
+}
+
+TEST_F(Trova, ADoubleClickLoadsTheRecordOfItsLineIntoTheCard) {
+    // Records 4 and 5 give the same line; each line loads its own record.
+    for (const auto& [riga, numero] : {std::pair{0, 4}, std::pair{1, 5}}) {
+        SCOPED_TRACE(numero);
+        frmRicevute->NuovaScheda();
+        trova([riga = riga](QDialog* d) {
+            cerca(d, {{"txtCliente", "verdi"}});
+            ASSERT_EQ(lista(d)->conta(), 2);
+            ASSERT_EQ(lista(d)->righe()[0], lista(d)->righe()[1]);
+            doppioClicRiga(lista(d), riga);
+            EXPECT_FALSE(d->isVisible()) << "the double-click closes the window";
+        });
+        EXPECT_EQ(testo("lblPosizione"), QString::number(numero));
+        EXPECT_EQ(frmRicevute->Scheda().valori, scritte[numero - 1].valori);
+    }
+
+    // A later save overwrites the record loaded, and no other.
+    campo("txtPagamento")->setText("Bonifico");
+    clic("cmdSalva");
+    EXPECT_EQ(ui.ultimo().testo,
+              "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    const ArchivioRicevute archivio(file("2026.ric"));
+    EXPECT_EQ(archivio.conta(), 5);
+    EXPECT_EQ((*archivio.leggi(5))[TRicevuta::Pagamento], "Bonifico");
+    EXPECT_EQ(archivio.leggi(4)->valori, scritte[3].valori);
+}
+
+TEST_F(Trova, AnotherModeLoadsNothingAndStillCloses) {
+    const TRicevuta prima = frmRicevute->Scheda();
+    alTrova([](QDialog* d) {
+        cerca(d);
+        doppioClicRiga(lista(d), 0);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EseguiDialogo<TfrmTrovaRicevute>(
+        frmRicevute, [](TfrmTrovaRicevute& t) { t.ImpostaModo(QStringLiteral("riepilogo")); });
+
+    EXPECT_EQ(frmRicevute->Scheda().valori, prima.valori);
+    EXPECT_EQ(testo("lblPosizione"), "");
+}
+
+TEST_F(Trova, FindNextStartsAfreshInEachWindowAndTheListPrints) {
+    const QString pdf = file("elenco.pdf");
+    for (int finestra = 0; finestra < 2; ++finestra) {
+        SCOPED_TRACE(finestra);
+        ui.rispondiStampa(pdf);
+        trova([](QDialog* d) {
+            cerca(d);
+            auto* chiave = controllo<QLineEdit>(d, "txtTrova");
+            ::digita(chiave, "NORD");
+            QTest::keyClick(chiave, Qt::Key_Return);
+            EXPECT_TRUE(haIlFuoco(controllo(d, "btnTrova")));
+            EXPECT_EQ(lista(d)->rigaSelezionata(), -1) << "Enter does not search";
+
+            clic(d, "btnTrova");
+            EXPECT_EQ(lista(d)->rigaSelezionata(), 0);
+            clic(d, "btnTrova");
+            EXPECT_EQ(lista(d)->rigaSelezionata(), 1);
+
+            clic(d, "btnStampa");
+            EXPECT_TRUE(d->isVisible()) << "the window stays open after printing";
+        });
+    }
+    // The words come back column by column: the title first, then the
+    // customers in the order of the list.
+    const QString stampato = LetturaPdf::unisci(LetturaPdf(pdf).parole());
+    EXPECT_TRUE(stampato.startsWith("Riepilogo ricevute e tagliandi Data:"))
+        << stampato.toStdString();
+    EXPECT_TRUE(stampato.contains("GARAGE NORD Nordauto srl Rossi Mario Verdi Luca Verdi Luca"))
+        << stampato.toStdString();
+}
+
+} // namespace

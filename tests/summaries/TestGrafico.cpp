@@ -1,0 +1,216 @@
+#include "summaries/GraficoIncassi.h"
+#include "tests/report/LetturaPdf.h"
+#include "tests/support/AmbienteFile.h"
+
+#include <QDir>
+#include <QHelpEvent>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// The largest patch of pixels of one exact colour.
+struct Macchia {
+    qsizetype area = 0;
+    QPointF centro;
+    QRect ingombro;
+};
+
+Macchia macchiaMaggiore(const QImage& immagine, QRgb colore) {
+    const int w = immagine.width();
+    const int h = immagine.height();
+    std::vector<bool> visto(static_cast<std::size_t>(w) * h);
+    Macchia migliore;
+    for (int y0 = 0; y0 < h; ++y0) {
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (visto[y0 * w + x0] || immagine.pixel(x0, y0) != colore) {
+                continue;
+            }
+            Macchia m;
+            double sx = 0;
+            double sy = 0;
+            std::vector<QPoint> pila{{x0, y0}};
+            visto[y0 * w + x0] = true;
+            while (!pila.empty()) {
+                const QPoint p = pila.back();
+                pila.pop_back();
+                ++m.area;
+                sx += p.x();
+                sy += p.y();
+                m.ingombro |= QRect(p, QSize(1, 1));
+                for (const QPoint q :
+                     {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    if (q.x() >= 0 && q.y() >= 0 && q.x() < w && q.y() < h &&
+                        !visto[q.y() * w + q.x()] && immagine.pixel(q) == colore) {
+                        visto[q.y() * w + q.x()] = true;
+                        pila.push_back(q);
+                    }
+                }
+            }
+            if (m.area > migliore.area) {
+                m.centro = QPointF(sx / m.area, sy / m.area);
+                migliore = m;
+            }
+        }
+    }
+    return migliore;
+}
+
+class GraficoIncassi : public AmbienteFile {
+protected:
+    GraficoIncassi() {
+        PreparaGraficoIncassi(grafico);
+        grafico.resize(1000, 640);
+    }
+
+    // The chart as a PNG file read back; kept in $QUADRIVELLO_IMMAGINI when set.
+    QImage png(const QString& nome) const {
+        const QString percorso = file(nome);
+        EXPECT_TRUE(grafico.immagine(grafico.size()).save(percorso, "PNG"));
+        const QString copia = qEnvironmentVariable("QUADRIVELLO_IMMAGINI");
+        if (!copia.isEmpty()) {
+            QFile::remove(QDir(copia).filePath(nome));
+            QFile::copy(percorso, QDir(copia).filePath(nome));
+        }
+        return QImage(percorso).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The month patches of the drawing (the legend's samples are smaller).
+    std::vector<Macchia> mesi(const QImage& immagine) const {
+        std::vector<Macchia> macchie;
+        for (const MeseIncassi& mese : MesiIncassi) {
+            macchie.push_back(macchiaMaggiore(immagine, mese.colore));
+        }
+        return macchie;
+    }
+
+    Grafico grafico;
+};
+
+std::array<QString, 12> totali(const std::array<int, 12>& valori) {
+    std::array<QString, 12> testi;
+    for (std::size_t m = 0; m < valori.size(); ++m) {
+        testi[m] = QString::number(valori[m]);
+    }
+    return testi;
+}
+
+constexpr std::array<int, 12> crescenti = {100, 200, 300, 400,  500,  600,
+                                           700, 800, 900, 1000, 1100, 1200};
+
+TEST_F(GraficoIncassi, TwelvePointsInOrderWithTheirLabelsAndColours) {
+    const std::pair<const char*, QRgb> attesi[] = {
+        {"Gennaio", 0xFFFF0000}, {"Febbraio", 0xFF0000FF}, {"Marzo", 0xFFFFE4C4},
+        {"Aprile", 0xFFFF00FF},  {"Maggio", 0xFFC0DCC0},   {"Giugno", 0xFFFFFF00},
+        {"Luglio", 0xFF00FF00},  {"Agosto", 0xFFC0C0C0},   {"Settembre", 0xFFF0FBFF},
+        {"Ottobre", 0xFF87CEEB}, {"Novembre", 0xFF800000}, {"Dicembre", 0xFF008000},
+    };
+    RiempiGraficoIncassi(grafico, totali({}));
+    grafico.impostaTipo(Grafico::Tipo::Torta);
+    RiempiGraficoIncassi(grafico, totali(crescenti));
+
+    ASSERT_EQ(grafico.punti().size(), 12) << "a new filling replaces the points";
+    EXPECT_EQ(grafico.tipo(), Grafico::Tipo::Torta) << "and keeps the kind";
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(grafico.punti()[m].etichetta, attesi[m].first);
+        EXPECT_EQ(grafico.punti()[m].colore.rgba(), attesi[m].second);
+        EXPECT_EQ(grafico.punti()[m].valore, crescenti[m]);
+    }
+    EXPECT_EQ(grafico.titolo().testo, "Statistiche incassi percepiti");
+    EXPECT_EQ(grafico.titolo().colore.rgba(), 0xFFD04498);
+    EXPECT_EQ(grafico.piede().testo, "Tutti gli importi sono arrotondati all'euro");
+    EXPECT_EQ(grafico.piede().colore.rgba(), 0xFF7294F9);
+    EXPECT_EQ(grafico.titoloLegenda(), "Incassi:");
+}
+
+TEST_F(GraficoIncassi, BarsStandLeftToRightInMonthOrderAsTallAsTheirValues) {
+    RiempiGraficoIncassi(grafico, totali(crescenti));
+    const std::vector<Macchia> barre = mesi(png(QStringLiteral("grafico-barre.png")));
+
+    for (std::size_t m = 1; m < barre.size(); ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_GT(barre[m].centro.x(), barre[m - 1].centro.x() + 40);
+        EXPECT_GT(barre[m].ingombro.height(), barre[m - 1].ingombro.height());
+        EXPECT_EQ(barre[m].ingombro.bottom(), barre[0].ingombro.bottom()) << "one floor";
+    }
+    // As tall as the values from one floor: twelve times the first, within
+    // the pixels of the outline, which count twelve times over.
+    EXPECT_NEAR(barre[11].ingombro.height(), 12.0 * barre[0].ingombro.height(), 24);
+}
+
+TEST_F(GraficoIncassi, PieSlicesFollowOneAnotherClockwiseInMonthOrder) {
+    RiempiGraficoIncassi(grafico,
+                         totali({100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}));
+    grafico.impostaTipo(Grafico::Tipo::Torta);
+    const std::vector<Macchia> spicchi = mesi(png(QStringLiteral("grafico-torta.png")));
+
+    QRect torta;
+    for (const Macchia& m : spicchi) {
+        ASSERT_GT(m.area, 2000);
+        torta |= m.ingombro;
+    }
+    EXPECT_LT(torta.height(), torta.width() * 0.8) << "the pie is seen tilted";
+    // Angles on the pie made round again, counter-clockwise as on paper.
+    const QPointF centro = QRectF(torta).center();
+    const double schiacciamento = double(torta.width()) / torta.height();
+    const auto angolo = [&](const Macchia& m) {
+        return std::atan2(-(m.centro.y() - centro.y()) * schiacciamento,
+                          m.centro.x() - centro.x()) *
+               180 / std::numbers::pi;
+    };
+    for (std::size_t m = 0; m < spicchi.size(); ++m) {
+        SCOPED_TRACE(m);
+        const double passo =
+            std::remainder(angolo(spicchi[(m + 1) % 12]) - angolo(spicchi[m]), 360);
+        EXPECT_NEAR(passo, -30, 6);
+    }
+}
+
+TEST_F(GraficoIncassi, ThePointerOverAPointNamesItAndShowsItsValue) {
+    RiempiGraficoIncassi(grafico, totali(crescenti));
+    grafico.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grafico));
+    QSignalSpy indicati(&grafico, &Grafico::puntoIndicato);
+    for (const Grafico::Tipo tipo : {Grafico::Tipo::Barre, Grafico::Tipo::Torta}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        grafico.impostaTipo(tipo);
+        const QPoint marzo = mesi(grafico.immagine(grafico.size()))[2].centro.toPoint();
+
+        QTest::mouseMove(&grafico, marzo);
+        ASSERT_FALSE(indicati.isEmpty());
+        EXPECT_EQ(indicati.takeLast().at(0).toInt(), 2);
+        QHelpEvent aiuto(QEvent::ToolTip, marzo, grafico.mapToGlobal(marzo));
+        QApplication::sendEvent(&grafico, &aiuto);
+        EXPECT_EQ(QToolTip::text(), "Marzo: 300");
+
+        QTest::mouseMove(&grafico, QPoint(2, 2));
+        ASSERT_FALSE(indicati.isEmpty());
+        EXPECT_EQ(indicati.takeLast().at(0).toInt(), -1);
+    }
+}
+
+TEST_F(GraficoIncassi, PrintingGivesOneLandscapePagePerCopy) {
+    RiempiGraficoIncassi(grafico, totali(crescenti));
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(file(QStringLiteral("grafico.pdf")));
+    stampante.setCopyCount(3);
+
+    ASSERT_TRUE(grafico.stampa(stampante));
+
+    const LetturaPdf pdf(file(QStringLiteral("grafico.pdf")));
+    EXPECT_EQ(pdf.pagine(), 3);
+    const QImage pagina = pdf.pagina(3, 20);
+    EXPECT_GT(pagina.width(), pagina.height());
+    const QString testo = LetturaPdf::unisci(pdf.parole());
+    EXPECT_EQ(testo.count(QStringLiteral("Statistiche incassi percepiti")), 3);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Dicembre")));
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+// What a window test does to the windows, as a user would: find a control by
+// its name, type into it, click it, click a row of a list, act on a modal
+// window while it runs, and ask where the focus is.
+#pragma once
+
+#include "tests/support/TestoLeggibile.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+class QAbstractItemView;
+class QDialog;
+
+// A control of a window by its object name; fails the test when it is missing.
+template <typename T = QWidget> T* controllo(const QWidget* finestra, const QString& nome) {
+    T* trovato = finestra->findChild<T*>(nome);
+    EXPECT_NE(trovato, nullptr) << nome.toStdString();
+    return trovato;
+}
+
+// Clicks a control of a window (a button, a picture, a link) with the mouse.
+void clic(QWidget* finestra, const QString& nome);
+
+// Types a text into a widget, one key event per character: a character of
+// the ASCII set with its key code, as a keyboard gives it, any other with
+// its text only.
+void digita(QWidget* campo, const QString& testo);
+
+// Clicks, or double-clicks, a row of a list or table view with the mouse on
+// its viewport, after scrolling the row into view; fails the test when the
+// row does not exist.
+void clicRiga(QAbstractItemView* vista, int riga);
+void doppioClicRiga(QAbstractItemView* vista, int riga);
+
+// Waits until a window on screen is exposed and makes it the active one.
+void attiva(QWidget* finestra);
+
+// The object name of the widget that has the keyboard focus; "" when none has.
+QString fuoco();
+// Whether the widget has the keyboard focus; names the one that has it when not.
+::testing::AssertionResult haIlFuoco(const QWidget* widget);
+
+// Runs the action on the modal window that the next statement opens, then
+// closes that window if the action left it open.
+void allaFinestraModale(std::function<void(QWidget*)> azione);
+// The same for a modal dialog; fails the test when the modal window is not one.
+void alDialogo(std::function<void(QDialog*)> azione);

@@ -1,0 +1,91 @@
+#include "tests/support/Guasti.h"
+
+#include "common/ChiamateSistema.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<qint64> byteRimasti{0};
+std::atomic<int> numeroGuasti{0};
+
+int guasto(int errore) {
+    ++numeroGuasti;
+    errno = errore;
+    return -1;
+}
+
+// Writes what is left of the allowed bytes, then fails as a full disk does.
+qint64 concessi(size_t n) {
+    qint64 rimasti = byteRimasti.load();
+    qint64 presi = 0;
+    do {
+        presi = std::min<qint64>(rimasti, static_cast<qint64>(n));
+    } while (!byteRimasti.compare_exchange_weak(rimasti, rimasti - presi));
+    return presi;
+}
+
+ssize_t scriviGuasto(int fd, const void* dati, size_t n) {
+    const qint64 presi = concessi(n);
+    return presi > 0 ? chiamateReali().scrivi(fd, dati, presi) : guasto(ENOSPC);
+}
+
+ssize_t scriviInGuasto(int fd, const void* dati, size_t n, off_t posizione) {
+    const qint64 presi = concessi(n);
+    return presi > 0 ? chiamateReali().scriviIn(fd, dati, presi, posizione) : guasto(ENOSPC);
+}
+
+int sincronizzaGuasto(int) {
+    return guasto(EIO);
+}
+
+int rinominaGuasto(const char*, const char*) {
+    return guasto(EIO);
+}
+
+} // namespace
+
+GuastoDisco::GuastoDisco(Chiamata guasta, qint64 byteConcessi) {
+    numeroGuasti = 0;
+    byteRimasti = byteConcessi;
+    ChiamateSistema& chiamate = chiamateSistema();
+    switch (guasta) {
+    case Chiamata::Scrittura:
+        chiamate.scrivi = scriviGuasto;
+        chiamate.scriviIn = scriviInGuasto;
+        break;
+    case Chiamata::SincronizzazioneDati:
+        chiamate.sincronizzaDati = sincronizzaGuasto;
+        break;
+    case Chiamata::Rinomina:
+        chiamate.rinomina = rinominaGuasto;
+        break;
+    case Chiamata::SincronizzazioneCartella:
+        chiamate.sincronizzaCartella = sincronizzaGuasto;
+        break;
+    }
+}
+
+GuastoDisco::~GuastoDisco() {
+    chiamateSistema() = chiamateReali();
+}
+
+int GuastoDisco::guasti() {
+    return numeroGuasti;
+}
+
+LimiteDimensioneFile::LimiteDimensioneFile(rlim_t byte) {
+    gestorePrima_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &prima_);
+    rlimit limite = prima_;
+    limite.rlim_cur = byte;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+LimiteDimensioneFile::~LimiteDimensioneFile() {
+    ::setrlimit(RLIMIT_FSIZE, &prima_);
+    std::signal(SIGXFSZ, gestorePrima_);
+}
