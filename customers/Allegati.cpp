@@ -1,12 +1,12 @@
 #include "customers/Allegati.h"
 
 #include "common/CartellaProgramma.h"
+#include "common/ScritturaFile.h"
 #include "common/Testo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -14,30 +14,25 @@ const QString suggerimentoScrittura = QStringLiteral(
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
     "programma.");
 
-// Copies through a file beside the target, renamed over it at the end.
+// Copies through the whole-file writer: a file beside the target, renamed
+// over it only when the whole copy reached the disk.
 bool copia(const QString& da, const QString& a) {
     QFile sorgente(da);
     if (!sorgente.open(QIODevice::ReadOnly)) {
         return false;
     }
-    QSaveFile destinazione(a);
-    if (!destinazione.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    QByteArray blocco(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 letti = sorgente.read(blocco.data(), blocco.size());
-        if (letti < 0) {
-            return false; // the new file is dropped, the target stays
+    return ScriviFileIntero(a, [&sorgente](QIODevice& destinazione) {
+        QByteArray blocco(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const qint64 letti = sorgente.read(blocco.data(), blocco.size());
+            if (letti <= 0) {
+                return letti == 0;
+            }
+            if (destinazione.write(blocco.constData(), letti) != letti) {
+                return false;
+            }
         }
-        if (letti == 0) {
-            break;
-        }
-        if (destinazione.write(blocco.constData(), letti) != letti) {
-            return false;
-        }
-    }
-    return destinazione.commit();
+    });
 }
 
 } // namespace

@@ -40,7 +40,7 @@ struct EsitoAllegato {
 // 2. the folder is created when missing, with its missing parents;
 // 3. when the folder already holds that name, sovrascrivi asks whether to
 //    replace it; on No the slot takes the name and nothing is copied;
-// 4. the file is copied into a new file beside the target, which then
-//    replaces it, so that a copy that fails leaves the folder as it was.
+// 4. the file is copied through the whole-file writer (ScriviFileIntero),
+//    so that a copy that fails leaves the folder as it was.
 // A failure in 1, 2 or 4 gives the error and leaves the slot's name alone.
 EsitoAllegato AllegaFile(const QString& scelto, const std::function<bool()>& sovrascrivi);

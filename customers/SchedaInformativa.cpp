@@ -8,10 +8,7 @@
 #include "common/Report.h"
 #include "common/Testo.h"
 
-#include <QFile>
-#include <QTemporaryFile>
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -113,27 +110,7 @@ QString PercorsoContattoPdf() {
 bool EsportaSchedaInformativa(QWidget* finestra, const TSchedaCliente& scheda) {
     const QString percorso = PercorsoContattoPdf();
     const bool scritta = EseguiReport(finestra, [&] {
-        Report report = schedaCompilata(scheda, UscitaScheda::Pdf);
-        // Written beside the file and renamed over it, so that a failure
-        // leaves an earlier file whole.
-        QTemporaryFile nuovo(percorso + QStringLiteral(".XXXXXX"));
-        const auto fallita = [&percorso] {
-            return ErroreReport(
-                QStringLiteral("Impossibile scrivere il file \"%1\".").arg(percorso));
-        };
-        if (!nuovo.open()) {
-            throw fallita();
-        }
-        nuovo.close();
-        report.esportaPdf(nuovo.fileName(), nomeReport, nomeReport);
-        QFile::setPermissions(nuovo.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ReadGroup |
-                                                    QFileDevice::ReadOther);
-        if (std::rename(QFile::encodeName(nuovo.fileName()).constData(),
-                        QFile::encodeName(percorso).constData()) != 0) {
-            throw fallita();
-        }
-        nuovo.setAutoRemove(false);
+        schedaCompilata(scheda, UscitaScheda::Pdf).esportaPdf(percorso, nomeReport, nomeReport);
     });
     if (scritta && interazione().domanda(finestra, DomandaApriContattoPdf)) {
         TMisc::Open(u'"' + percorso + u'"');
