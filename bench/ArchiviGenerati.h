@@ -5,10 +5,17 @@
 #include "common/CartellaProgramma.h"
 #include "common/Record.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <limits>
+#include <random>
 
 // A file in the benchmark's program folder: a temporary folder, removed at
 // the end, that becomes the program folder at the first call (the program
@@ -55,9 +62,9 @@ inline TSchedaCliente ClienteGenerato(int i) {
     return s;
 }
 
-// Writes records 0 to quanti - 1 made by crea into a new file.
-template <typename Record>
-void ScriviArchivioGenerato(const QString& percorso, int quanti, Record (*crea)(int)) {
+// Writes records 0 to quanti - 1 made by crea(i) into a new file.
+template <typename Crea>
+void ScriviArchivioGenerato(const QString& percorso, int quanti, Crea crea) {
     QFile file(percorso);
     if (!file.open(QIODevice::WriteOnly)) {
         qFatal("cannot write %s", qPrintable(percorso));
@@ -67,22 +74,104 @@ void ScriviArchivioGenerato(const QString& percorso, int quanti, Record (*crea)(
     }
 }
 
-// Reads the whole file in blocks of 2048 records and does nothing with it.
+// Writes the records into a file of the benchmark's program folder; its path.
+template <typename Crea> QString ArchivioGenerato(const QString& nome, int quanti, Crea crea) {
+    const QString percorso = FileBenchmark(nome);
+    ScriviArchivioGenerato(percorso, quanti, crea);
+    return percorso;
+}
+
+// The values of a realistic archive drawn from one seeded sequence, so that
+// every run writes the same archive: names, telephones, cars, plates.
+class DatiCasuali {
+public:
+    explicit DatiCasuali(unsigned seme = 2026) : caso_(seme) {}
+
+    int numero(int da, int a) { return std::uniform_int_distribution<int>(da, a)(caso_); }
+    // True about percento times in a hundred.
+    bool spesso(int percento) { return numero(1, 100) <= percento; }
+    QString uno(const QStringList& scelte) {
+        return scelte[std::uniform_int_distribution<qsizetype>(0, scelte.size() - 1)(caso_)];
+    }
+
+    // "Rossi Mario": twelve surnames and ten names.
+    QString nome() {
+        static const QStringList cognomi = {"Rossi",   "Bianchi", "Esposito", "Romano",
+                                            "Colombo", "Ricci",   "Marino",   "Greco",
+                                            "Bruno",   "Gallo",   "Conti",    "De Luca"};
+        static const QStringList nomi = {"Mario", "Giulia", "Luca",  "Anna",   "Marco",
+                                         "Sara",  "Paolo",  "Elena", "Andrea", "Chiara"};
+        const QString cognome = uno(cognomi);
+        return cognome + u' ' + uno(nomi);
+    }
+    // A mobile number, "347 1234567".
+    QString telefono() {
+        const int prefisso = numero(20, 49);
+        return QStringLiteral("3%1 %2").arg(prefisso).arg(numero(1000000, 9999999));
+    }
+    QString veicolo() {
+        static const QStringList veicoli = {
+            "Fiat Panda",   "Fiat 500",      "Lancia Ypsilon",     "Volkswagen Golf",
+            "Renault Clio", "Ford Fiesta",   "Toyota Yaris",       "Opel Corsa",
+            "Peugeot 208",  "Dacia Sandero", "Furgone Iveco Daily"};
+        return uno(veicoli);
+    }
+    // "AB123CD".
+    QString targa() {
+        QString t;
+        for (int i = 0; i < 7; ++i) {
+            t += i >= 2 && i < 5 ? QChar(u'0' + numero(0, 9)) : QChar(u'A' + numero(0, 25));
+        }
+        return t;
+    }
+
+private:
+    std::mt19937 caso_;
+};
+
+// Reads the whole file in blocks of 2048 records and does nothing with it;
+// the bytes read, -1 when the file cannot be read.
+inline qint64 LeggiTutto(const QString& percorso, int dimensione) {
+    static QByteArray blocco;
+    blocco.resize(2048 * dimensione);
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    qint64 totale = 0;
+    while (const qint64 letti = file.read(blocco.data(), blocco.size())) {
+        if (letti < 0) {
+            return -1;
+        }
+        totale += letti;
+    }
+    return totale;
+}
+
 inline void LetturaSemplice(benchmark::State& stato, const QString& percorso, int dimensione) {
-    QByteArray blocco(2048 * dimensione, Qt::Uninitialized);
     for (auto _ : stato) {
-        QFile file(percorso);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const qint64 letti = LeggiTutto(percorso, dimensione);
+        if (letti < 0) {
             stato.SkipWithError("the archive could not be read");
         }
-        qint64 totale = 0;
-        while (const qint64 letti = file.read(blocco.data(), blocco.size())) {
-            if (letti < 0) {
-                break;
-            }
-            totale += letti;
-        }
-        benchmark::DoNotOptimize(totale);
+        benchmark::DoNotOptimize(letti);
     }
     stato.SetBytesProcessed(stato.iterations() * QFile(percorso).size());
+}
+
+// The plain read's time in nanoseconds: the best of ten reads, taken once
+// per file, so that each reading can be told as a multiple of it.
+inline double TempoLettura(const QString& percorso, int dimensione) {
+    static QHash<QString, double> tempi;
+    if (!tempi.contains(percorso)) {
+        qint64 migliore = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer cronometro;
+            cronometro.start();
+            benchmark::DoNotOptimize(LeggiTutto(percorso, dimensione));
+            migliore = std::min(migliore, cronometro.nsecsElapsed());
+        }
+        tempi.insert(percorso, static_cast<double>(migliore));
+    }
+    return tempi.value(percorso);
 }

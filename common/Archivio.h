@@ -10,6 +10,7 @@
 #pragma once
 
 #include "common/Record.h"
+#include "common/VistaRecord.h"
 
 #include <QString>
 #include <chrono>
@@ -69,6 +70,15 @@ public:
         return file_.scorri([&visita, &record](qint64 numero, QByteArrayView byte) {
             CodecRecord::decodifica(Record::campi, byte.data(), record.valori);
             return visita(numero, record);
+        });
+    }
+
+    // The same without decoding: each record as a view into the block read,
+    // for readers that decode only the fields they look at.
+    bool scorriViste(
+        const std::function<bool(qint64 numero, const VistaRecord<Record>& vista)>& visita) const {
+        return file_.scorri([&visita](qint64 numero, QByteArrayView byte) {
+            return visita(numero, VistaRecord<Record>(byte));
         });
     }
 

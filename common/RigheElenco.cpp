@@ -73,3 +73,19 @@ QString RigaRicevuta(const TRicevuta& ricevuta) {
     AccodaRigaRicevuta(riga, ricevuta);
     return riga;
 }
+
+QString RigaElenco(const TSchedaCliente& s, TSchedaCliente::Campo coda) {
+    const QStringView ultimo = TagliaVista(s[coda]);
+    QString riga(InizioCodaRigaElenco + ultimo.size(), Qt::Uninitialized);
+    QChar* p = riga.data();
+    p = scriviColonna(p, s[TSchedaCliente::Cliente], 26);
+    p = scrivi(p, u"  Tel. ");
+    p = scriviColonna(p, s[TSchedaCliente::Recapito], 15);
+    p = scrivi(p, u"  Veicolo: ");
+    p = scriviColonna(p, s[TSchedaCliente::Veicolo], 30);
+    p = scrivi(p, u"  Targa: ");
+    p = scriviColonna(p, s[TSchedaCliente::Targa], 12);
+    p = scrivi(p, u"  ");
+    scrivi(p, ultimo);
+    return riga;
+}

@@ -27,3 +27,13 @@ void AccodaRigaRicevuta(QString& riga, const TRicevuta& ricevuta);
 
 // Where the amount starts in a receipt line, counted from 0.
 inline constexpr qsizetype InizioImportoRigaRicevuta = 145;
+
+// The line of a customer in the customer search and the customers to
+// recontact (RigaElenco): the name in 26 characters, "  Tel. ", the
+// preferred telephone in 15, "  Veicolo: ", the vehicle in 30, "  Targa: ",
+// the plate in 12, two blanks and the last field trimmed, whole (the notes
+// in the search, the pending issues in the recontact list).
+QString RigaElenco(const TSchedaCliente& scheda, TSchedaCliente::Campo coda);
+
+// Where the last field starts in a customer line, counted from 0.
+inline constexpr qsizetype InizioCodaRigaElenco = 112;

@@ -1,6 +1,7 @@
 #include "common/Testo.h"
 
 #include <algorithm>
+#include <cstring>
 
 QString Sinistra(const QString& testo, std::uint16_t n) {
     return testo.left(n);
@@ -106,6 +107,17 @@ bool ContieneChiave(QStringView testo, QStringView chiave) {
 int ConfrontaSenzaMaiuscole(QStringView a, QStringView b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
+        // Lines of a sorted list share long beginnings: equal runs are
+        // skipped four characters at a time.
+        while (i + 4 <= n && std::memcmp(a.data() + i, b.data() + i, 4 * sizeof(QChar)) == 0) {
+            i += 4;
+        }
+        if (i == n) {
+            break;
+        }
+        if (a[i] == b[i]) {
+            continue;
+        }
         const int differenza = int(maiuscola(a[i])) - int(maiuscola(b[i]));
         if (differenza != 0) {
             return differenza;

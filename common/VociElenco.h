@@ -19,6 +19,15 @@ struct VociElenco {
     qsizetype size() const { return righe.size(); }
 };
 
+// What a search over an archive lists: the lines of the records found with
+// their numbers, how many of its criteria were in use, and whether the
+// archive could be read.
+struct EsitoRicerca {
+    VociElenco voci;
+    int criteriInUso = 0; // also when the archive could not be read
+    bool accesso = true;  // false: the archive could not be opened or read
+};
+
 // Sorts the lines by the order of the sorted lists, ConfrontaSenzaMaiuscole
 // over the whole lines (lines that begin with a "dd/mm/yyyy" date therefore
 // sort by the day first), each keeping its record number; equal lines keep

@@ -22,11 +22,7 @@ inline constexpr std::array<TRicevuta::Campo, NumeroCriteriRicevute> CampiCriter
 // The texts of the criteria as typed, in the order of CampiCriteriRicevute.
 using CriteriRicevute = std::array<QString, NumeroCriteriRicevute>;
 
-struct EsitoRicercaRicevute {
-    VociElenco voci;      // the lines of the receipts listed, with their numbers
-    int criteriInUso = 0; // also when the archive could not be read
-    bool accesso = true;  // false: the archive could not be opened or read
-};
+using EsitoRicercaRicevute = EsitoRicerca;
 
 // Reads the archive once, from the first record to the last (a missing
 // archive is created empty), and lists the receipts that hold every

@@ -93,6 +93,11 @@ TEST(Testo, TextsAreOrderedByCodeWithLettersAsCapitals) {
         {"a", "_", -1}, // letters count as capitals, which stand before '_'
         {"Z", "a", 1},
         {"", "", 0},
+        // Long shared beginnings, as the lines of a sorted list have.
+        {"Rossi Mario   Tel. 333", "Rossi Mario   Tel. 334", -1},
+        {"ROSSI MARIO  abcd", "rossi mario  ABCD", 0},
+        {"abcdefgh", "abcdefghi", -1},
+        {"abcdefgZ", "abcdefga", 1},
     };
     for (const auto& c : casi) {
         const int r = ConfrontaSenzaMaiuscole(c.a, c.b);

@@ -5,6 +5,7 @@
 #include "common/CartellaProgramma.h"
 #include "common/Report.h"
 #include "common/StampaElenco.h"
+#include "customers/SchedaInformativa.h"
 #include "receipts/ImmagineLogo.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
@@ -52,6 +53,11 @@ void moduli(const QString& cartella) {
     esporta(ricevuta, cartella, QStringLiteral("ricevuta-modello.pdf"));
     CompilaRicevuta(ricevuta, SchedaCompilata(), ditta, LogoPredefinito());
     esporta(ricevuta, cartella, QStringLiteral("ricevuta.pdf"));
+
+    Report scheda = Report::perNome(QStringLiteral("Scheda informativa"));
+    esporta(scheda, cartella, QStringLiteral("scheda-cliente-modello.pdf"));
+    CompilaSchedaInformativa(scheda, SchedaClienteCompilata(), UscitaScheda::Pdf);
+    esporta(scheda, cartella, QStringLiteral("scheda-cliente.pdf"));
 }
 
 // The two printing windows as they show on screen.

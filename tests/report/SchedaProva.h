@@ -1,6 +1,9 @@
-// A receipt card with every field filled, some with blanks around them.
+// A receipt card and a customer card with every field filled, some with
+// blanks around them.
 #pragma once
 
+#include "common/Record.h"
 #include "receipts/DatiScheda.h"
 
 DatiScheda SchedaCompilata();
+TSchedaCliente SchedaClienteCompilata();

@@ -1,0 +1,88 @@
+#include "customers/Allegati.h"
+
+#include "common/CartellaProgramma.h"
+#include "common/ScritturaFile.h"
+#include "common/Testo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString suggerimentoScrittura = QStringLiteral(
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+    "programma.");
+
+// Copies through the whole-file writer: a file beside the target, renamed
+// over it only when the whole copy reached the disk.
+bool copia(const QString& da, const QString& a) {
+    QFile sorgente(da);
+    if (!sorgente.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    return ScriviFileIntero(a, [&sorgente](QIODevice& destinazione) {
+        QByteArray blocco(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const qint64 letti = sorgente.read(blocco.data(), blocco.size());
+            if (letti <= 0) {
+                return letti == 0;
+            }
+            if (destinazione.write(blocco.constData(), letti) != letti) {
+                return false;
+            }
+        }
+    });
+}
+
+} // namespace
+
+QString CartellaAllegati() {
+    return CartellaProgramma::file(QStringLiteral("Documenti_Allegati/"));
+}
+
+bool NomeAllegatoValido(const QString& nome) {
+    const QStringView n = TagliaVista(nome);
+    return !n.isEmpty() && n != u"." && n != u".." && !n.contains(u'/') && !n.contains(u'\\');
+}
+
+std::optional<QString> PercorsoAllegato(const QString& nome) {
+    if (!NomeAllegatoValido(nome)) {
+        return std::nullopt;
+    }
+    return CartellaAllegati() + Taglia(nome);
+}
+
+EsitoAllegato AllegaFile(const QString& scelto, const std::function<bool()>& sovrascrivi) {
+    if (scelto.isEmpty()) {
+        return {};
+    }
+    const QString nome = Taglia(QFileInfo(scelto).fileName());
+    if (!NomeAllegatoValido(nome)) {
+        return {std::nullopt,
+                QStringLiteral("Attenzione: il file \"%1\" non può essere allegato: il suo nome "
+                               "non è un semplice nome di file.")
+                    .arg(scelto)};
+    }
+    if (!QDir().mkpath(CartellaAllegati())) {
+        return {std::nullopt,
+                QStringLiteral("Attenzione: il file \"%1\" non è stato allegato: non è stato "
+                               "possibile creare la cartella dei documenti allegati.\r\n\r\n")
+                        .arg(nome) +
+                    suggerimentoScrittura};
+    }
+    const QString destinazione = CartellaAllegati() + nome;
+    if (QFileInfo::exists(destinazione) && !sovrascrivi()) {
+        return {nome, {}};
+    }
+    if (!copia(scelto, destinazione)) {
+        return {std::nullopt,
+                QStringLiteral("Attenzione: non è stato possibile copiare il file \"%1\" nella "
+                               "cartella dei documenti allegati; il file non è stato "
+                               "allegato.\r\n\r\nAccertarsi che il file sia leggibile e che il "
+                               "disco non sia pieno. ")
+                        .arg(nome) +
+                    suggerimentoScrittura};
+    }
+    return {nome, {}};
+}

@@ -1,0 +1,46 @@
+// The files attached to the customer cards: copied into one flat folder,
+// "Documenti_Allegati" in the program folder, shared by every card; a card
+// keeps only their bare file names. Nothing here ever deletes a file of the
+// folder.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+inline const QString DomandaSovrascriviAllegato = QStringLiteral(
+    "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso "
+    "nome.\r\n\r\nSi vuole sovrascrivere il file esistente?");
+
+// The folder, with its trailing separator.
+QString CartellaAllegati();
+
+// True when the name, trimmed, is a bare file name: not empty, neither "."
+// nor "..", and without a folder separator ('/' or '\').
+bool NomeAllegatoValido(const QString& nome);
+
+// The file to open for a name a card stores: the folder followed by the
+// name trimmed. Nothing for a name that is not a bare file name, so that no
+// stored name reaches outside the folder. Whether the file exists is not
+// tested.
+std::optional<QString> PercorsoAllegato(const QString& nome);
+
+struct EsitoAllegato {
+    // The name the slot takes: the chosen file's bare name, trimmed. Nothing
+    // when the slot keeps its earlier name.
+    std::optional<QString> nome;
+    // A failure, naming the file, for an error box; empty when none.
+    QString errore;
+};
+
+// Attaches the file chosen in the file dialog (its full path; the empty
+// text of a cancelled dialog does nothing):
+// 1. its bare name, trimmed, is the name in the folder; a name that is not a
+//    bare file name is refused;
+// 2. the folder is created when missing, with its missing parents;
+// 3. when the folder already holds that name, sovrascrivi asks whether to
+//    replace it; on No the slot takes the name and nothing is copied;
+// 4. the file is copied through the whole-file writer (ScriviFileIntero),
+//    so that a copy that fails leaves the folder as it was.
+// A failure in 1, 2 or 4 gives the error and leaves the slot's name alone.
+EsitoAllegato AllegaFile(const QString& scelto, const std::function<bool()>& sovrascrivi);
