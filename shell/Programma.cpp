@@ -7,6 +7,7 @@
 #include "common/Guida.h"
 #include "common/Navigazione.h"
 #include "receipts/Calendario.h"
+#include "receipts/ExpRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/MenuRicevute.h"
 #include "receipts/Ricevute.h"
@@ -59,6 +60,7 @@ void CreaFinestre() {
     crea(frmIban);
     crea(frmRicevute);
     crea(frmCalendario);
+    crea(frmExpRicevute);
     crea(frmStampaRic);
     crea(frmStampaTagliando);
 }
