@@ -6,6 +6,7 @@
 #include "checks/PartitaIVA.h"
 #include "common/Guida.h"
 #include "common/Navigazione.h"
+#include "customers/ExpClienti.h"
 #include "receipts/Calendario.h"
 #include "receipts/ExpRicevute.h"
 #include "receipts/Logo.h"
@@ -58,6 +59,7 @@ void CreaFinestre() {
     crea(frmCodFisc);
     crea(frmPartitaIva);
     crea(frmIban);
+    crea(frmExpClienti);
     crea(frmRicevute);
     crea(frmCalendario);
     crea(frmExpRicevute);
