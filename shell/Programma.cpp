@@ -19,6 +19,7 @@
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "summaries/Statistiche.h"
 
 #include <QApplication>
 #include <functional>
@@ -64,6 +65,7 @@ void CreaFinestre() {
     crea(frmCalendario);
     crea(frmExpRicevute);
     crea(frmStampaRic);
+    crea(frmStatistiche);
     crea(frmStampaTagliando);
 }
 
