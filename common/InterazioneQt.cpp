@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -70,13 +71,19 @@ void InterazioneQt::erroreGenerale(QWidget* finestra, const QString& testo) {
 std::optional<QString> InterazioneQt::chiediValore(QWidget* finestra, const QString& titoloBox,
                                                    const QString& domanda,
                                                    const QString& predefinito) {
-    bool ok = false;
-    const QString valore =
-        QInputDialog::getText(finestra, titoloBox, domanda, QLineEdit::Normal, predefinito, &ok);
-    if (!ok) {
+    QInputDialog dialogo(finestra);
+    dialogo.setWindowTitle(titoloBox);
+    dialogo.setLabelText(domanda);
+    dialogo.setTextValue(predefinito);
+    // Wide enough for the title bar to show the whole title beside its
+    // buttons: the dialog takes its width from its layout, so the edit sets it.
+    if (auto* campo = dialogo.findChild<QLineEdit*>()) {
+        campo->setMinimumWidth(dialogo.fontMetrics().horizontalAdvance(titoloBox) + 120);
+    }
+    if (dialogo.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return valore;
+    return dialogo.textValue();
 }
 
 QString InterazioneQt::scegliFile(QWidget* finestra, const QString& titoloBox,
