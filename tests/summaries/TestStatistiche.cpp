@@ -190,32 +190,43 @@ TEST_F(Statistiche, PrintingAsksThenPrintsTheDialogsCopyCountOnLandscapePages) {
         const char* nome;
         bool stampa;
         std::optional<QString> copie; // nothing: the copies box is cancelled
-        bool conferma;                // the print dialog
+        QString uscita;               // the PDF the print dialog prints to; empty: cancelled
         QList<Tipo> passi;
         int pagine; // 0: nothing printed
     };
     const QList<Tipo> tutti = {Tipo::Domanda, Tipo::ChiediValore, Tipo::DialogoStampa};
     const Caso casi[] = {
-        {"No to the question", false, "3", true, {Tipo::Domanda}, 0},
-        {"copies box cancelled", true, std::nullopt, true, {Tipo::Domanda, Tipo::ChiediValore}, 0},
-        {"print dialog cancelled", true, "3", false, tutti, 0},
-        {"abc", true, "abc", true, tutti, 1},
-        {"blank", true, "", true, tutti, 1},
-        {"2 with a leading blank", true, " 2", true, tutti, 1},
-        {"3", true, "3", true, tutti, 3},
+        {"No to the question", false, "3", "no.pdf", {Tipo::Domanda}, 0},
+        {"copies box cancelled",
+         true,
+         std::nullopt,
+         "annullata.pdf",
+         {Tipo::Domanda, Tipo::ChiediValore},
+         0},
+        {"print dialog cancelled", true, "3", "", tutti, 0},
+        {"abc", true, "abc", "abc.pdf", tutti, 1},
+        {"blank", true, "", "vuota.pdf", tutti, 1},
+        {"2 with a leading blank", true, " 2", "due.pdf", tutti, 1},
+        {"3", true, "3", "tre.pdf", tutti, 3},
+        {"a printer that cannot be opened",
+         true,
+         "1",
+         "manca/grafico.pdf",
+         {Tipo::Domanda, Tipo::ChiediValore, Tipo::DialogoStampa, Tipo::ErroreGenerale},
+         0},
     };
     mostra();
     apri("2024");
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         ui.svuota();
-        const QString pdf = file(QStringLiteral("%1.pdf").arg(c.nome));
+        const QString pdf = c.uscita.isEmpty() ? QString() : file(c.uscita);
         ui.rispondiDomanda(c.stampa);
         if (c.stampa) {
             ui.rispondiValore(c.copie);
         }
         if (c.stampa && c.copie) {
-            ui.rispondiStampa(c.conferma ? pdf : QString());
+            ui.rispondiStampa(pdf);
         }
 
         clic(frmStatistiche, "btnStampa");
@@ -230,7 +241,10 @@ TEST_F(Statistiche, PrintingAsksThenPrintsTheDialogsCopyCountOnLandscapePages) {
             EXPECT_EQ(ui.eventi()[1].testo, "Numero copie da stampare");
             EXPECT_EQ(ui.eventi()[1].dettaglio, "Copie:");
         }
-        EXPECT_EQ(QFile::exists(pdf), c.pagine > 0);
+        if (passi.last() == Tipo::ErroreGenerale) {
+            EXPECT_EQ(ui.ultimo().testo, "Impossibile stampare il grafico.");
+        }
+        EXPECT_EQ(!pdf.isEmpty() && QFile::exists(pdf), c.pagine > 0);
         if (c.pagine > 0) {
             const LetturaPdf letto(pdf);
             EXPECT_EQ(letto.pagine(), c.pagine);
