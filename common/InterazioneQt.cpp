@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -86,6 +87,11 @@ std::optional<QString> InterazioneQt::chiediValore(QWidget* finestra, const QStr
     box.setWindowTitle(titoloBox);
     box.setLabelText(domanda);
     box.setTextValue(predefinito);
+    // Wide enough for the title bar to show the whole title beside its
+    // buttons: the dialog takes its width from its layout, so the edit sets it.
+    if (auto* campo = box.findChild<QLineEdit*>()) {
+        campo->setMinimumWidth(box.fontMetrics().horizontalAdvance(titoloBox) + 120);
+    }
     if (esegui(box) != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -12,6 +12,7 @@
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
+#include "summaries/Statistiche.h"
 
 TfrmMenuRicevute* frmMenuRicevute = nullptr;
 
@@ -39,10 +40,6 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
     ui->lnkStatistiche->lega(ui->imgStatistiche);
     connect(ui->lnkStatistiche, &Collegamento::cliccato, this,
             &TfrmMenuRicevute::imgStatisticheClick);
-    // The monthly income chart is not part of the program yet: its link stays
-    // hidden, so that the chooser never closes onto no window at all.
-    ui->lnkStatistiche->hide();
-    ui->imgStatistiche->hide();
     ui->lnkWeb->lega(ui->imgEmail);
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmMenuRicevute::lnkWebClick);
 }
@@ -62,7 +59,7 @@ void TfrmMenuRicevute::FormClose() {
     } else if (modo == modoRicevute) {
         frmRicevute->show();
     } else if (modo == modoStatistiche) {
-        // The monthly income chart shows here once the program has it.
+        frmStatistiche->show();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "common/Suggerimenti.h"
 #include "common/Testo.h"
 #include "receipts/Calendario.h"
+#include "receipts/ExpRicevute.h"
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/SchedaRicevuta.h"
@@ -240,6 +241,10 @@ void TfrmRicevute::cmdRiepAnnualeClick() {
     EseguiDialogo<TfrmRiepAnnuale>(this);
 }
 
+void TfrmRicevute::cmdEsportaClick() {
+    EseguiDialogo<TfrmExpRicevute>(this);
+}
+
 void TfrmRicevute::btnFocusClick() {
     ui->txtTotale->setText(Taglia(ui->txtTotale->text()));
 }
@@ -367,6 +372,7 @@ void TfrmRicevute::comandi() {
         {ui->btnLogo, &TfrmRicevute::btnLogoClick},
         {ui->cmdStampaTag, &TfrmRicevute::cmdStampaTagClick},
         {ui->cmdStampaRic, &TfrmRicevute::cmdStampaRicClick},
+        {ui->cmdEsporta, &TfrmRicevute::cmdEsportaClick},
     };
     for (const auto& [pulsante, gestore] : pulsanti) {
         connect(pulsante, &QAbstractButton::clicked, this, gestore);

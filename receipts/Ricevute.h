@@ -72,6 +72,7 @@ public:
     void btnLogoClick();
     void cmdStampaTagClick();
     void cmdStampaRicClick();
+    void cmdEsportaClick();
 
 private:
     void mostraAvviso(const Avviso& avviso);

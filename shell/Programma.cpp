@@ -7,7 +7,9 @@
 #include "common/Guida.h"
 #include "common/Navigazione.h"
 #include "common/StileIconeDifferite.h"
+#include "customers/ExpClienti.h"
 #include "receipts/Calendario.h"
+#include "receipts/ExpRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/MenuRicevute.h"
 #include "receipts/Ricevute.h"
@@ -25,6 +27,7 @@
 #include "summaries/RiepLavoro.h"
 #include "summaries/RiepMensile.h"
 #include "summaries/RiepTrimestrale.h"
+#include "summaries/Statistiche.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -70,13 +73,16 @@ void CreaFinestre() {
     crea(frmCodFisc);
     crea(frmPartitaIva);
     crea(frmIban);
+    crea(frmExpClienti);
     crea(frmRicevute);
     crea(frmCalendario);
     crea(frmTrovaRicevute);
+    crea(frmExpRicevute);
     crea(frmRiepAnnuale);
     crea(frmRiepMensile);
     crea(frmRiepTrimestrale);
     crea(frmStampaRic);
+    crea(frmStatistiche);
     crea(frmRiepLavoro);
     crea(frmMenuRiepLavoro);
     crea(frmStampaTagliando);

@@ -1,6 +1,9 @@
 #include "summaries/GraficoIncassi.h"
 
 #include "common/Numeri.h"
+#include "common/Testo.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,4 +29,13 @@ void RiempiGraficoIncassi(Grafico& grafico, const std::array<QString, 12>& total
         grafico.aggiungi(LeggiDecimale(totali[m]).value_or(0), MesiIncassi[m].nome.toString(),
                          QColor::fromRgba(MesiIncassi[m].colore));
     }
+}
+
+int CopieDaStampare(const QString& risposta) {
+    if (Taglia(risposta).isEmpty() || !SoloCifre(risposta)) {
+        return 1;
+    }
+    bool numero = false;
+    const int copie = risposta.toInt(&numero);
+    return numero ? std::max(copie, 1) : 1;
 }

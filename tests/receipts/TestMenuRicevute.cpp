@@ -1,6 +1,7 @@
 #include "receipts/MenuRicevute.h"
 #include "receipts/Ricevute.h"
 #include "shell/Avvio.h"
+#include "summaries/Statistiche.h"
 #include "tests/receipts/FinestreRicevute.h"
 
 #include <QClipboard>
@@ -145,11 +146,24 @@ TEST_F(SceltaAnno, ClosingWithoutAYearShowsTheLauncher) {
     }
 }
 
-TEST_F(SceltaAnno, TheChartLinkIsNotOfferedWithoutAChartWindow) {
-    mostra();
+TEST_F(SceltaAnno, TheChartLinkAndItsPictureShowTheChartWindow) {
+    for (const char* sorgente : {"lnkStatistiche", "imgStatistiche"}) {
+        SCOPED_TRACE(sorgente);
+        mostra();
+        frmAvvio->hide();
+        // A failed Apri first: the link still leads to the chart.
+        anno()->setText("202");
+        clic(frmMenuRicevute, "btnApriPreventivi");
 
-    EXPECT_FALSE(frmMenuRicevute->findChild<QLabel*>("lnkStatistiche")->isVisible());
-    EXPECT_FALSE(frmMenuRicevute->findChild<QWidget*>("imgStatistiche")->isVisible());
+        QTest::mouseClick(frmMenuRicevute->findChild<QWidget*>(sorgente), Qt::LeftButton);
+
+        EXPECT_EQ(memoria(), "statistiche");
+        EXPECT_FALSE(frmMenuRicevute->isVisible());
+        EXPECT_TRUE(frmStatistiche->isVisible());
+        EXPECT_FALSE(frmAvvio->isVisible());
+        EXPECT_FALSE(frmRicevute->isVisible());
+        frmStatistiche->hide();
+    }
 }
 
 TEST_F(SceltaAnno, ShowingAgainResetsTheYearAndTheMode) {

@@ -1,0 +1,120 @@
+// Not a test: writes a small receipt archive and a small customer archive
+// into a folder, exports both as the export windows do, and beside each
+// export writes what a spreadsheet program must show: a JSON array of rows,
+// the header row first, each cell trimmed as the Windows-1252 file can hold
+// it.
+// scripts/controlla-esportazioni.sh opens the exports with LibreOffice and
+// compares.
+//   esportazioni_campione <folder>
+#include "common/Archivio.h"
+#include "common/CartellaProgramma.h"
+#include "common/CodicePagina.h"
+#include "common/Testo.h"
+#include "customers/EsportazioneClienti.h"
+#include "receipts/EsportazioneRicevute.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cstdio>
+
+namespace {
+
+template <typename Record> Record record(const QStringList& valori) {
+    Record r;
+    for (qsizetype c = 0; c < valori.size(); ++c) {
+        r.valori[c] = valori[c];
+    }
+    return r;
+}
+
+// Escaped characters, accented letters, the euro sign, a character that the
+// code page cannot hold, empty fields and empty hours.
+const QList<QStringList> ricevute = {
+    {"05/03/2026", "Fiat Panda", "AB123CD", "Rossi & Figli <srl> \"Il Faro\"", "05/03/2026", "08",
+     "05", "05/03/2026", "17", "45", "9,67", "1,50", "0,00", "14,50", "Contanti"},
+    {"06/03/2026", "Furgone è bianco", "ZZ999ZZ", "Niccolò Bianchi (Tel. 333 1234567)",
+     "06/03/2026", "", "", "06/03/2026", "", "", "", "2,00", "1,00", "-1,00", "  Bancomat  "},
+    {"07/03/2026", "", "", "Ωmega <b>grassetto</b> a < b > c", "", "", "", "", "", "", "", "", "",
+     "", "€ carta; pagato all'uscita, tutto in ordine"},
+};
+
+QList<TSchedaCliente> clienti() {
+    TSchedaCliente pieno;
+    for (int c = 0; c < TSchedaCliente::NumeroCampi; ++c) {
+        pieno.valori[c] = QStringLiteral("Città & <%1> \"è\"").arg(c);
+    }
+    pieno[TSchedaCliente::ComuneNasc] = QStringLiteral("Napoli");
+    pieno[TSchedaCliente::ProvNasc] = QStringLiteral("NA");
+    TSchedaCliente vuoto;
+    vuoto[TSchedaCliente::Cliente] = QStringLiteral("Müller Jürgen Ω");
+    vuoto[TSchedaCliente::Note] = QStringLiteral("</td></tr><tr><td>non una riga");
+    return {pieno, vuoto};
+}
+
+// The sheet a spreadsheet program must show for an export's grid.
+QJsonArray atteso(const DefinizioneEsportazione& definizione, const ModelloEsportazione& modello) {
+    // Trimmed, in Windows-1252.
+    const auto comeNelFile = [](QStringView testo) {
+        return CodicePagina::daWindows1252(CodicePagina::aWindows1252(Taglia(testo.toString())));
+    };
+    QJsonArray righe;
+    QJsonArray intestazione;
+    for (const ColonnaGriglia& colonna : definizione.colonne) {
+        intestazione.append(comeNelFile(colonna.esportata.titolo));
+    }
+    righe.append(intestazione);
+    for (int r = 0; r < modello.rowCount(); ++r) {
+        QJsonArray riga;
+        for (qsizetype c = 0; c < qsizetype(definizione.colonne.size()); ++c) {
+            riga.append(comeNelFile(modello.cella(r, c)));
+        }
+        righe.append(riga);
+    }
+    return righe;
+}
+
+bool esporta(const DefinizioneEsportazione& definizione,
+             const std::function<bool(ModelloEsportazione&)>& carica) {
+    ModelloEsportazione modello(definizione);
+    const QString percorso = PercorsoEsportazione(definizione);
+    if (!carica(modello) || !modello.esportaSuFile(percorso)) {
+        std::fprintf(stderr, "cannot export %s\n", qPrintable(percorso));
+        return false;
+    }
+    QFile json(percorso + QStringLiteral(".json"));
+    return json.open(QIODevice::WriteOnly) &&
+           json.write(QJsonDocument(atteso(definizione, modello)).toJson()) > 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication applicazione(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: esportazioni_campione <folder>\n");
+        return 2;
+    }
+    CartellaProgramma::imposta(QString::fromLocal8Bit(argv[1]));
+    const QString archivioRicevute = PercorsoArchivioRicevute(QStringLiteral("2026"));
+    QFile::remove(archivioRicevute);
+    QFile::remove(PercorsoArchivioContatti());
+    for (const QStringList& valori : ricevute) {
+        if (!ArchivioRicevute(archivioRicevute).aggiungi(record<TRicevuta>(valori))) {
+            return 1;
+        }
+    }
+    for (const TSchedaCliente& scheda : clienti()) {
+        if (!ArchivioContatti(PercorsoArchivioContatti()).aggiungi(scheda)) {
+            return 1;
+        }
+    }
+    const bool riuscite =
+        esporta(EsportazioneRicevute,
+                [&](ModelloEsportazione& m) { return CaricaRicevute(m, archivioRicevute); }) &&
+        esporta(EsportazioneClienti, [](ModelloEsportazione& m) {
+            return CaricaClienti(m, PercorsoArchivioContatti());
+        });
+    return riuscite ? 0 : 1;
+}
