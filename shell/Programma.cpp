@@ -6,6 +6,7 @@
 #include "checks/PartitaIVA.h"
 #include "common/Guida.h"
 #include "common/Navigazione.h"
+#include "customers/Clienti.h"
 #include "receipts/Calendario.h"
 #include "receipts/Logo.h"
 #include "receipts/MenuRicevute.h"
@@ -53,6 +54,7 @@ void CreaFinestre() {
     crea(frmSplash);
     crea(frmMenuRicevute);
     crea(frmLogo);
+    crea(frmClienti);
     crea(frmCarta);
     crea(frmCodFisc);
     crea(frmPartitaIva);

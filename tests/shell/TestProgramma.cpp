@@ -1,4 +1,5 @@
 #include "common/Guida.h"
+#include "customers/Clienti.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
@@ -55,8 +56,8 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
     for (const Uscita& uscita : uscite) {
         SCOPED_TRACE(uscita.nome);
         QTimer::singleShot(0, [&uscita] {
-            const QWidget* create[] = {frmPassword, frmAvvio, frmCambiaPassword,
-                                       frmGuida,    frmInfo,  frmSplash};
+            const QWidget* create[] = {frmPassword, frmAvvio,  frmCambiaPassword, frmGuida,
+                                       frmInfo,     frmSplash, frmClienti};
             for (const QWidget* finestra : create) {
                 EXPECT_NE(finestra, nullptr);
             }
