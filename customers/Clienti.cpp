@@ -20,6 +20,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLayout>
+#include <QScrollArea>
 
 TfrmClienti* frmClienti = nullptr;
 
@@ -87,7 +89,24 @@ void TfrmClienti::ImpostaAllegati(const AllegatiCliente& allegati) {
 }
 
 void TfrmClienti::FormShow() {
+    scorrimento();
     cmdNuovoClick();
+}
+
+// The card scrolls on a screen too small for it. The scroll area takes the
+// background at the first showing: given it when the window is created, it
+// would lay the whole card out during the program's start.
+void TfrmClienti::scorrimento() {
+    if (ui->shpSfondo->parentWidget() != this) {
+        return;
+    }
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scrSfondo"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    delete layout()->replaceWidget(ui->shpSfondo, area);
+    area->setWidget(ui->shpSfondo);
+    area->show();
 }
 
 void TfrmClienti::FormClose() {

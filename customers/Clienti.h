@@ -74,6 +74,7 @@ public:
     void cmdEsciClick();
 
 private:
+    void scorrimento();
     void scorri(Scorrimento comando);
     // Opens a check window with the value to check.
     template <typename Controllo> void controlla(const QString& valore);
