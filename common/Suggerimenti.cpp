@@ -2,8 +2,8 @@
 
 #include "common/Tasti.h"
 
-#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 void CollegaSuggerimenti(QLabel* panInfo, std::initializer_list<Suggerimento> voci,
                          std::initializer_list<QWidget*> sfondi) {
@@ -17,8 +17,12 @@ void CollegaSuggerimenti(QLabel* panInfo, std::initializer_list<Suggerimento> vo
     }
     for (QWidget* sfondo : sfondi) {
         sfondo->setMouseTracking(true);
-        suEvento(sfondo, [panInfo](QEvent* evento) {
-            if (evento->type() == QEvent::MouseMove) {
+        suEvento(sfondo, [panInfo, sfondo](QEvent* evento) {
+            // A control that leaves the move to its parent (a check box does)
+            // is not background: the move reaches here under it.
+            if (evento->type() == QEvent::MouseMove &&
+                sfondo->childAt(static_cast<QMouseEvent*>(evento)->position().toPoint()) ==
+                    nullptr) {
                 panInfo->clear();
             }
             return false;

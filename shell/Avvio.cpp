@@ -5,6 +5,7 @@
 #include "common/FinestraBase.h"
 #include "common/Guida.h"
 #include "common/OpenURL.h"
+#include "customers/Clienti.h"
 #include "receipts/MenuRicevute.h"
 #include "shell/Info.h"
 #include "shell/Produttore.h"
@@ -207,7 +208,8 @@ void TfrmAvvio::imgRicevuteClick() {
 }
 
 void TfrmAvvio::imgClientiClick() {
-    // Customer register: frmClienti->show(); hide();
+    frmClienti->show();
+    hide();
 }
 
 void TfrmAvvio::imgRiepilogoClick() {

@@ -7,6 +7,7 @@
 #include "common/Guida.h"
 #include "common/Navigazione.h"
 #include "common/StileIconeDifferite.h"
+#include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "receipts/Calendario.h"
 #include "receipts/ExpRicevute.h"
@@ -69,6 +70,7 @@ void CreaFinestre() {
     crea(frmSplash);
     crea(frmMenuRicevute);
     crea(frmLogo);
+    crea(frmClienti);
     crea(frmCarta);
     crea(frmCodFisc);
     crea(frmPartitaIva);

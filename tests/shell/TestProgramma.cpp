@@ -1,6 +1,7 @@
 #include "common/Archivio.h"
 #include "common/Guida.h"
 #include "common/InterazioneQt.h"
+#include "customers/Clienti.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
@@ -68,8 +69,8 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
     for (const Uscita& uscita : uscite) {
         SCOPED_TRACE(uscita.nome);
         QTimer::singleShot(0, [&uscita] {
-            const QWidget* create[] = {frmPassword, frmAvvio, frmCambiaPassword,
-                                       frmGuida,    frmInfo,  frmSplash};
+            const QWidget* create[] = {frmPassword, frmAvvio,  frmCambiaPassword, frmGuida,
+                                       frmInfo,     frmSplash, frmClienti};
             for (const QWidget* finestra : create) {
                 EXPECT_NE(finestra, nullptr);
             }

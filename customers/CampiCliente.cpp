@@ -1,0 +1,40 @@
+#include "customers/CampiCliente.h"
+
+#include "common/Numeri.h"
+#include "common/Testo.h"
+
+#include <QUrl>
+
+TSchedaCliente SchedaClienteNuova() {
+    TSchedaCliente scheda;
+    scheda[TSchedaCliente::Prezzo] = QStringLiteral("0,00");
+    scheda[TSchedaCliente::Ricontatta] = TSchedaCliente::testoRicontatta(false);
+    return scheda;
+}
+
+QString UscitaTariffa(const QString& testo) {
+    return FormattaImporto(testo, 4).value_or(QStringLiteral("0,00"));
+}
+
+const QStringList& Province() {
+    static const QStringList codici =
+        QStringLiteral("AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT "
+                       "BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC FE FG "
+                       "FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC "
+                       "MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD PE PG "
+                       "PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI "
+                       "SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE "
+                       "VI VR VT VV")
+            .split(u' ');
+    return codici;
+}
+
+bool CodiceFiscaleNumerico(const QString& codiceFiscale) {
+    const QString testo = Taglia(codiceFiscale);
+    return !testo.isEmpty() && SoloCifre(testo);
+}
+
+QString CollegamentoPosta(const QString& indirizzo) {
+    return QStringLiteral("mailto:") +
+           QString::fromLatin1(QUrl::toPercentEncoding(Taglia(indirizzo), QByteArrayLiteral("@")));
+}

@@ -1,0 +1,381 @@
+#include "customers/Clienti.h"
+#include "ui_Clienti.h"
+
+#include "checks/Carta.h"
+#include "checks/CodFisc.h"
+#include "checks/Iban.h"
+#include "checks/PartitaIVA.h"
+#include "common/Archivio.h"
+#include "common/Dialogo.h"
+#include "common/Guida.h"
+#include "common/Interazione.h"
+#include "common/Navigazione.h"
+#include "common/OpenURL.h"
+#include "common/RegoleCampi.h"
+#include "common/Suggerimenti.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
+#include "customers/CampiCliente.h"
+#include "customers/GuidaClienti.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLayout>
+#include <QScrollArea>
+
+TfrmClienti* frmClienti = nullptr;
+
+namespace {
+
+// A province list with no item chosen; its text stays.
+void senzaScelta(QComboBox* provincia) {
+    const QString testo = provincia->currentText();
+    provincia->setCurrentIndex(-1);
+    provincia->setEditText(testo);
+}
+
+} // namespace
+
+// A failed save and a failed browse are both shown as errors on this card.
+TfrmClienti::TfrmClienti(QWidget* proprietario)
+    : FinestraBase(proprietario), ui(Disegno<Ui::TfrmClienti>(this)), campi_(this),
+      scheda_(this, ui->lblPosizione, campi_, Riquadro::Errore) {
+    setWindowState(Qt::WindowMaximized);
+    for (QComboBox* provincia : {ui->txtProvNasc, ui->txtProvRes}) {
+        provincia->addItems(Province());
+        provincia->setCurrentIndex(-1);
+        // The chosen item is cleared before the field takes the focus.
+        suEvento(provincia, [provincia](QEvent* evento) {
+            if (evento->type() == QEvent::FocusIn) {
+                senzaScelta(provincia);
+            }
+            return false;
+        });
+    }
+    regoleCampi();
+    suggerimenti();
+    comandi();
+}
+
+TfrmClienti::~TfrmClienti() = default;
+
+void TfrmClienti::CaricaScheda(const TSchedaCliente& scheda, qint64 numero) {
+    scheda_.carica(scheda, numero);
+}
+
+TSchedaCliente TfrmClienti::Scheda() const {
+    return campi_.record();
+}
+
+qint64 TfrmClienti::Numero() const {
+    return scheda_.numero();
+}
+
+AllegatiCliente TfrmClienti::Allegati() const {
+    AllegatiCliente allegati;
+    for (int i = 0; i < 3; ++i) {
+        allegati.file[i] = Taglia(campi_.testo(TSchedaCliente::Campo(TSchedaCliente::File01 + i)));
+        allegati.descrizione[i] =
+            Taglia(campi_.testo(TSchedaCliente::Campo(TSchedaCliente::Desc01 + i)));
+    }
+    return allegati;
+}
+
+void TfrmClienti::ImpostaAllegati(const AllegatiCliente& allegati) {
+    for (int i = 0; i < 3; ++i) {
+        campi_.imposta(TSchedaCliente::Campo(TSchedaCliente::File01 + i), allegati.file[i]);
+        campi_.imposta(TSchedaCliente::Campo(TSchedaCliente::Desc01 + i), allegati.descrizione[i]);
+    }
+}
+
+void TfrmClienti::FormShow() {
+    scorrimento();
+    cmdNuovoClick();
+}
+
+// The card scrolls on a screen too small for it. The scroll area takes the
+// background at the first showing: given it when the window is created, it
+// would lay the whole card out during the program's start.
+void TfrmClienti::scorrimento() {
+    if (ui->shpSfondo->parentWidget() != this) {
+        return;
+    }
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scrSfondo"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    delete layout()->replaceWidget(ui->shpSfondo, area);
+    area->setWidget(ui->shpSfondo);
+    area->show();
+}
+
+void TfrmClienti::FormClose() {
+    // Nothing is saved or asked: the next showing starts a new card.
+    Navigazione::MostraAvvio();
+}
+
+void TfrmClienti::cmdNuovoClick() {
+    senzaScelta(ui->txtProvNasc);
+    senzaScelta(ui->txtProvRes);
+    campi_.carica(SchedaClienteNuova());
+    scheda_.svuotaNumero();
+    ui->txtCliente->setFocus();
+}
+
+void TfrmClienti::scorri(Scorrimento comando) {
+    scheda_.scorri(ArchivioContatti(PercorsoArchivioContatti()), comando);
+}
+
+void TfrmClienti::cmdPrimoClick() {
+    scorri(Scorrimento::Primo);
+}
+
+void TfrmClienti::cmdIndietroClick() {
+    scorri(Scorrimento::Indietro);
+}
+
+void TfrmClienti::cmdAvantiClick() {
+    scorri(Scorrimento::Avanti);
+}
+
+void TfrmClienti::cmdUltimoClick() {
+    scorri(Scorrimento::Ultimo);
+}
+
+void TfrmClienti::cmdSalvaClick() {
+    if (Taglia(ui->txtCliente->text()).isEmpty()) {
+        interazione().avviso(this, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                                  "indicare il nome del cliente."));
+        ui->txtCliente->setFocus();
+        return;
+    }
+    scheda_.salva(ArchivioContatti(PercorsoArchivioContatti()), Scheda());
+}
+
+void TfrmClienti::cmdDuplicaClick() {
+    if (Numero() == 0) {
+        interazione().avviso(
+            this, QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto "
+                                 "dopo che questa è stata inserita in archivio."));
+        return;
+    }
+    // A new card with the same data and no attachments.
+    ImpostaAllegati({});
+    scheda_.svuotaNumero();
+    if (!ArchivioContatti(PercorsoArchivioContatti()).tocca()) {
+        interazione().errore(this, MessaggioAccessoArchivio);
+        return;
+    }
+    ui->txtCliente->setFocus();
+    interazione().informazione(
+        this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
+                             "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in "
+                             "archivio."));
+}
+
+template <typename Controllo> void TfrmClienti::controlla(const QString& valore) {
+    EseguiDialogo<Controllo>(this, [&](Controllo& c) { c.ImpostaValore(Taglia(valore)); });
+}
+
+void TfrmClienti::btnCodFiscClick() {
+    // A tax code of digits only is a company's, which is its VAT number.
+    const QString codice = ui->txtCodFisc->text();
+    if (CodiceFiscaleNumerico(codice)) {
+        controlla<TfrmPartitaIva>(codice);
+    } else {
+        controlla<TfrmCodFisc>(codice);
+    }
+}
+
+void TfrmClienti::btnPartitaIvaClick() {
+    controlla<TfrmPartitaIva>(ui->txtPartitaIva->text());
+}
+
+void TfrmClienti::btnCartaClick() {
+    controlla<TfrmCarta>(ui->txtCarta->text());
+}
+
+void TfrmClienti::btnIbanClick() {
+    controlla<TfrmIban>(ui->txtIban->text());
+}
+
+void TfrmClienti::btnEmailClick() {
+    TMisc::Open(CollegamentoPosta(ui->txtEmail->text()));
+}
+
+void TfrmClienti::cmdFileClick() {
+    // The attachments window, preset with Allegati().
+}
+
+void TfrmClienti::cmdTrovaClick() {
+    // The customer search in mode "clienti".
+}
+
+void TfrmClienti::cmdRicontattaClick() {
+    // The list of the customers to recontact.
+}
+
+void TfrmClienti::cmdEsportaClick() {
+    // The export of the customer archive.
+}
+
+void TfrmClienti::cmdAnteprimaClick() {
+    // The preview of the printed card.
+}
+
+void TfrmClienti::cmdStampaClick() {
+    // The print of the card.
+}
+
+void TfrmClienti::cmdPDFClick() {
+    // The card as "Contatto.pdf".
+}
+
+void TfrmClienti::cmdGuidaClick() {
+    MostraGuida(this, TitoloGuidaClienti, GuidaClienti());
+}
+
+void TfrmClienti::cmdEsciClick() {
+    close();
+}
+
+void TfrmClienti::regoleCampi() {
+    ApplicaRegole({
+        {.campo = ui->txtCliente, .invio = ui->txtDataNasc, .cornice = ui->effCliente},
+        {.campo = ui->txtDataNasc, .invio = ui->txtComuneNasc, .cornice = ui->effDataNasc},
+        {.campo = ui->txtComuneNasc, .invio = ui->txtProvNasc, .cornice = ui->effComuneNasc},
+        {.campo = ui->txtProvNasc,
+         .invio = ui->txtSesso,
+         .digitando = TagliaMaiuscolo,
+         .uscendo = TagliaMaiuscolo,
+         .cornice = ui->effProvNasc},
+        {.campo = ui->txtSesso,
+         .invio = ui->txtRecapito,
+         .digitando = MaiuscoloAscii,
+         .cornice = ui->effSesso},
+        {.campo = ui->txtRecapito, .invio = ui->txtIndirizzoRes, .cornice = ui->effRecapito},
+        {.campo = ui->txtIndirizzoRes, .invio = ui->txtProvRes, .cornice = ui->effIndirizzoRes},
+        {.campo = ui->txtProvRes,
+         .invio = ui->txtComuneRes,
+         .digitando = TagliaMaiuscolo,
+         .uscendo = TagliaMaiuscolo,
+         .cornice = ui->effProvRes},
+        {.campo = ui->txtComuneRes, .invio = ui->txtCapRes, .cornice = ui->effComuneRes},
+        {.campo = ui->txtCapRes,
+         .invio = ui->txtEstremi,
+         .digitando = MaiuscoloAscii,
+         .cornice = ui->effCapRes},
+        {.campo = ui->txtEstremi, .invio = ui->txtTelCasa, .cornice = ui->effEstremi},
+        {.campo = ui->txtTelCasa, .invio = ui->txtTelUff, .cornice = ui->effTelCasa},
+        {.campo = ui->txtTelUff, .invio = ui->txtTelCel, .cornice = ui->effTelUff},
+        {.campo = ui->txtTelCel, .invio = ui->txtFax, .cornice = ui->effTelCel},
+        {.campo = ui->txtFax, .invio = ui->txtEmail, .cornice = ui->effFax},
+        {.campo = ui->txtEmail,
+         .invio = ui->txtCodFisc,
+         .digitando = Taglia,
+         .uscendo = Taglia,
+         .cornice = ui->effEmail},
+        {.campo = ui->txtCodFisc,
+         .invio = ui->txtCarta,
+         .digitando = TagliaMaiuscolo,
+         .cornice = ui->effCodFisc},
+        {.campo = ui->txtCarta,
+         .invio = ui->txtScadeCarta,
+         .filtro = Filtro::Cifre,
+         .cornice = ui->effCarta},
+        {.campo = ui->txtScadeCarta, .invio = ui->txtPartitaIva, .cornice = ui->effScadeCarta},
+        {.campo = ui->txtPartitaIva,
+         .invio = ui->txtIban,
+         .filtro = Filtro::Cifre,
+         .cornice = ui->effPartitaIva},
+        {.campo = ui->txtIban,
+         .invio = ui->txtDocumento,
+         .digitando = TagliaMaiuscolo,
+         .cornice = ui->effIban},
+        {.campo = ui->txtDocumento, .invio = ui->txtEnteRil, .cornice = ui->effDocumento},
+        {.campo = ui->txtEnteRil, .invio = ui->txtDataRil, .cornice = ui->effEnteRil},
+        {.campo = ui->txtDataRil, .invio = ui->txtVeicolo, .cornice = ui->effDataRil},
+        {.campo = ui->txtVeicolo, .invio = ui->txtTarga, .cornice = ui->effVeicolo},
+        {.campo = ui->txtTarga,
+         .invio = ui->txtPrezzo,
+         .digitando = TagliaMaiuscolo,
+         .cornice = ui->effTarga},
+        {.campo = ui->txtPrezzo,
+         .invio = ui->txtQuestioni,
+         .filtro = Filtro::CifreVirgola,
+         .uscendo = UscitaTariffa,
+         .cornice = ui->effPrezzo},
+        // Enter skips the check box.
+        {.campo = ui->txtQuestioni, .invio = ui->txtNote, .cornice = ui->effQuestioni},
+        {.campo = ui->txtNote, .invio = ui->txtCliente, .cornice = ui->effNote},
+    });
+}
+
+void TfrmClienti::suggerimenti() {
+    CollegaSuggerimenti(
+        ui->panInfo,
+        {
+            {ui->cmdNuovo,
+             QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
+            {ui->cmdDuplica, QStringLiteral("Prepara la schermata per la registrazione di una "
+                                            "nuova scheda duplicando i dati correnti.")},
+            {ui->cmdFile, QStringLiteral("Allega file alla scheda corrente.")},
+            {ui->cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
+            {ui->cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
+            {ui->cmdAnteprima, QStringLiteral("Visualizza l'anteprima di stampa.")},
+            {ui->cmdStampa, QStringLiteral("Stampa la scheda corrente.")},
+            {ui->cmdPDF, QStringLiteral("Esporta la scheda in formato PDF.")},
+            {ui->cmdRicontatta,
+             QStringLiteral("Visualizza il riepilogo dei clienti da ricontattare.")},
+            {ui->cmdEsporta,
+             QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+            {ui->cmdGuida, QStringLiteral("Visualizza la guida in linea.")},
+            {ui->cmdEsci, QStringLiteral("Esci dalla schermata di lavoro corrente.")},
+            {ui->cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
+            {ui->cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
+            {ui->cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
+            {ui->cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+            {ui->btnEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
+            {ui->btnCodFisc, QStringLiteral("Controlla il codice fiscale.")},
+            {ui->btnPartitaIva, QStringLiteral("Controlla il numero di partita IVA.")},
+            {ui->btnCarta, QStringLiteral("Controlla il numero di carta di credito.")},
+            {ui->btnIban, QStringLiteral("Controlla l'IBAN.")},
+            {ui->chkRicontatta, QStringLiteral("Annota che il cliente è da ricontattare per "
+                                               "questioni in sospeso.")},
+        },
+        // The background: the window, the panel, the five sections with their
+        // pictures, the command column, the two strips and the record number.
+        {this, ui->shpSfondo, ui->panContainer, ui->panSezioni, ui->shpSezione1, ui->shpSezione2,
+         ui->shpSezione3, ui->shpSezione4, ui->shpSezione5, ui->imgAnagrafica, ui->imgContatti,
+         ui->imgPagamenti, ui->imgVeicolo, ui->imgNote, ui->shpComandi, ui->shpScorrimento,
+         ui->panInfo, ui->lblPosizione});
+}
+
+void TfrmClienti::comandi() {
+    const std::pair<QAbstractButton*, void (TfrmClienti::*)()> pulsanti[] = {
+        {ui->cmdNuovo, &TfrmClienti::cmdNuovoClick},
+        {ui->cmdDuplica, &TfrmClienti::cmdDuplicaClick},
+        {ui->cmdFile, &TfrmClienti::cmdFileClick},
+        {ui->cmdSalva, &TfrmClienti::cmdSalvaClick},
+        {ui->cmdTrova, &TfrmClienti::cmdTrovaClick},
+        {ui->cmdAnteprima, &TfrmClienti::cmdAnteprimaClick},
+        {ui->cmdStampa, &TfrmClienti::cmdStampaClick},
+        {ui->cmdPDF, &TfrmClienti::cmdPDFClick},
+        {ui->cmdRicontatta, &TfrmClienti::cmdRicontattaClick},
+        {ui->cmdEsporta, &TfrmClienti::cmdEsportaClick},
+        {ui->cmdGuida, &TfrmClienti::cmdGuidaClick},
+        {ui->cmdEsci, &TfrmClienti::cmdEsciClick},
+        {ui->cmdPrimo, &TfrmClienti::cmdPrimoClick},
+        {ui->cmdIndietro, &TfrmClienti::cmdIndietroClick},
+        {ui->cmdAvanti, &TfrmClienti::cmdAvantiClick},
+        {ui->cmdUltimo, &TfrmClienti::cmdUltimoClick},
+        {ui->btnCodFisc, &TfrmClienti::btnCodFiscClick},
+        {ui->btnPartitaIva, &TfrmClienti::btnPartitaIvaClick},
+        {ui->btnCarta, &TfrmClienti::btnCartaClick},
+        {ui->btnIban, &TfrmClienti::btnIbanClick},
+        {ui->btnEmail, &TfrmClienti::btnEmailClick},
+    };
+    for (const auto& [pulsante, gestore] : pulsanti) {
+        connect(pulsante, &QAbstractButton::clicked, this, gestore);
+    }
+}
