@@ -6,7 +6,6 @@
 #include "common/RigheElenco.h"
 #include "common/StampaElenco.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -77,14 +76,3 @@ BENCHMARK(CostruisciRighe)->Apply(lunghezze);
 BENCHMARK(PreparaRiepilogo)->Apply(lunghezze);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication applicazione(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 #include "common/ListaRisultati.h"
 #include "receipts/RicercaRicevute.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -114,14 +113,3 @@ BENCHMARK(RicercaUnCriterio)->Unit(benchmark::kMillisecond);
 BENCHMARK(RicercaTuttiVuotiMostrata)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication applicazione(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

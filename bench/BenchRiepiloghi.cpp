@@ -8,7 +8,6 @@
 #include "summaries/LetturaIncassi.h"
 #include "summaries/LetturaRiepilogo.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -95,14 +94,3 @@ BENCHMARK(BM_RiepilogoAnnuale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RiepilogoIncassi)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication applicazione(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
