@@ -224,21 +224,20 @@ void TfrmRicevute::cmdStampaRicClick() {
     stampa<TfrmStampaRic>(ui->cmdStampaRic);
 }
 
-template <typename Riepilogo> void TfrmRicevute::riepilogoPeriodo() {
-    EseguiDialogo<Riepilogo>(this, [this](Riepilogo& r) { r.ImpostaAnno(Anno()); });
+template <typename Riepilogo> void TfrmRicevute::riepilogo() {
+    EseguiDialogo<Riepilogo>(this, [this](Riepilogo& r) { r.ImpostaArchivio(Archivio(), Anno()); });
 }
 
 void TfrmRicevute::cmdRiepMensileClick() {
-    riepilogoPeriodo<TfrmRiepMensile>();
+    riepilogo<TfrmRiepMensile>();
 }
 
 void TfrmRicevute::cmdRiepTrimestraleClick() {
-    riepilogoPeriodo<TfrmRiepTrimestrale>();
+    riepilogo<TfrmRiepTrimestrale>();
 }
 
-// The annual summary reads the card's archive and year itself.
 void TfrmRicevute::cmdRiepAnnualeClick() {
-    EseguiDialogo<TfrmRiepAnnuale>(this);
+    riepilogo<TfrmRiepAnnuale>();
 }
 
 void TfrmRicevute::cmdEsportaClick() {

@@ -82,8 +82,8 @@ private:
     // Computes the amount, then prints the card through a fresh window; the
     // focus stays on the command pressed.
     template <typename FinestraStampa> void stampa(QWidget* comando);
-    // A monthly or quarterly summary of the open year.
-    template <typename Riepilogo> void riepilogoPeriodo();
+    // A summary of the open year's archive.
+    template <typename Riepilogo> void riepilogo();
 
     void regoleCampi();
     void suggerimenti();

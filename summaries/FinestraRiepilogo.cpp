@@ -5,7 +5,6 @@
 #include "common/ListaRisultati.h"
 #include "common/StampaElenco.h"
 #include "common/Testo.h"
-#include "receipts/Ricevute.h"
 #include "summaries/LetturaRiepilogo.h"
 
 namespace {
@@ -66,13 +65,19 @@ FinestraRiepilogo::FinestraRiepilogo(QWidget* proprietario, TipoRiepilogo tipo)
 
 FinestraRiepilogo::~FinestraRiepilogo() = default;
 
-bool FinestraRiepilogo::costruisci(const QString& anno, const QString& selezione) {
+void FinestraRiepilogo::ImpostaArchivio(const QString& archivio, const QString& anno) {
+    archivio_ = archivio;
+    anno_ = anno;
+    ui->lblAnno->setText(anno);
+}
+
+bool FinestraRiepilogo::costruisci(const QString& selezione) {
     UltimaChiave(tipo_.elenco).clear();
     ui->txtTrova->clear();
     ui->lblTotale->setText(QStringLiteral("0,00"));
 
-    EsitoRiepilogo esito = LeggiRiepilogo(
-        {frmRicevute->Archivio(), anno, tipo_.periodicita, selezione, ui->titTipologia->text()});
+    EsitoRiepilogo esito =
+        LeggiRiepilogo({archivio_, anno_, tipo_.periodicita, selezione, ui->titTipologia->text()});
     const QString conteggio = esito.testoConteggio();
     VociElenco voci;
     voci.righe = std::move(esito.righe);
@@ -91,17 +96,13 @@ bool FinestraRiepilogo::costruisci(const QString& anno, const QString& selezione
     return true;
 }
 
-void FinestraRiepilogo::impostaAnnoSelezione(const QString& anno) {
-    ui->lblAnno->setText(anno);
-}
-
 void FinestraRiepilogo::mostraSelezione() {
     ui->cboSelezione->setCurrentIndex(0);
     ui->cboSelezione->setFocus();
 }
 
 void FinestraRiepilogo::visualizzaSelezione() {
-    costruisci(Taglia(ui->lblAnno->text()), ui->cboSelezione->currentText());
+    costruisci(ui->cboSelezione->currentText());
 }
 
 void FinestraRiepilogo::FormClose() {

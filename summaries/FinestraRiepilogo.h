@@ -37,6 +37,10 @@ public:
     FinestraRiepilogo(const FinestraRiepilogo&) = delete;
     FinestraRiepilogo& operator=(const FinestraRiepilogo&) = delete;
 
+    // The archive of the year open on the receipt card and that year,
+    // written by the card before the window is shown.
+    void ImpostaArchivio(const QString& archivio, const QString& anno);
+
     void FormClose() override;
 
     void btnTrovaClick();
@@ -47,19 +51,20 @@ public:
 protected:
     FinestraRiepilogo(QWidget* proprietario, TipoRiepilogo tipo);
 
-    // The summary reading of the card's archive for a year and, with a
+    // The summary reading of the card's archive for its year and, with a
     // period, the chosen item of the selection list; it fills the list
     // panel. False when the reading stopped before the end of the archive.
-    bool costruisci(const QString& anno, const QString& selezione = {});
+    bool costruisci(const QString& selezione = {});
 
     // The selection panel of the monthly and quarterly windows.
-    void impostaAnnoSelezione(const QString& anno);
     void mostraSelezione();
     void visualizzaSelezione();
 
 private:
     std::unique_ptr<Ui::FinestraRiepilogo> ui;
     TipoRiepilogo tipo_;
+    QString archivio_;
+    QString anno_;
 };
 
 // A summary of one month or one quarter of the year: the selection panel
@@ -68,9 +73,6 @@ class RiepilogoPeriodo : public FinestraRiepilogo {
     Q_OBJECT
 
 public:
-    // The year, written by the receipt card before the window is shown.
-    void ImpostaAnno(const QString& anno) { impostaAnnoSelezione(anno); }
-
     // Selects the first month or quarter.
     void FormShow() override { mostraSelezione(); }
     // Lists the chosen period; the list panel replaces the selection panel

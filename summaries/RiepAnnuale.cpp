@@ -1,7 +1,5 @@
 #include "summaries/RiepAnnuale.h"
 
-#include "receipts/Ricevute.h"
-
 TfrmRiepAnnuale* frmRiepAnnuale = nullptr;
 
 TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget* proprietario)
@@ -11,5 +9,5 @@ TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget* proprietario)
                          QStringLiteral("Ricevute emesse nell'anno solare.")}) {}
 
 void TfrmRiepAnnuale::FormShow() {
-    costruisci(frmRicevute->Anno());
+    costruisci();
 }

@@ -10,7 +10,7 @@ class TfrmRiepAnnuale : public FinestraRiepilogo {
 public:
     explicit TfrmRiepAnnuale(QWidget* proprietario = nullptr);
 
-    // Lists the receipts of the card's year.
+    // Lists the receipts of the year.
     void FormShow() override;
 };
 
