@@ -15,6 +15,7 @@
 #include "common/Suggerimenti.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "customers/AllegaCartella.h"
 #include "customers/CampiCliente.h"
 #include "customers/GuidaClienti.h"
 
@@ -204,7 +205,10 @@ void TfrmClienti::btnEmailClick() {
 }
 
 void TfrmClienti::cmdFileClick() {
-    // The attachments window, preset with Allegati().
+    EseguiDialogo<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& allega) {
+        allega.ImpostaModo(QStringLiteral("clienti"));
+        allega.ImpostaAllegati(Allegati());
+    });
 }
 
 void TfrmClienti::cmdTrovaClick() {
