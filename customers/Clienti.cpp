@@ -17,7 +17,9 @@
 #include "common/Testo.h"
 #include "customers/AllegaCartella.h"
 #include "customers/CampiCliente.h"
+#include "customers/ExpClienti.h"
 #include "customers/GuidaClienti.h"
+#include "customers/SchedaInformativa.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -220,19 +222,21 @@ void TfrmClienti::cmdRicontattaClick() {
 }
 
 void TfrmClienti::cmdEsportaClick() {
-    // The export of the customer archive.
+    EseguiDialogo<TfrmExpClienti>(this);
 }
 
+// The printed card, its preview and its PDF file show the card as it
+// stands on screen, saved or not.
 void TfrmClienti::cmdAnteprimaClick() {
-    // The preview of the printed card.
+    AnteprimaSchedaInformativa(this, Scheda());
 }
 
 void TfrmClienti::cmdStampaClick() {
-    // The print of the card.
+    StampaSchedaInformativa(this, Scheda());
 }
 
 void TfrmClienti::cmdPDFClick() {
-    // The card as "Contatto.pdf".
+    EsportaSchedaInformativa(this, Scheda());
 }
 
 void TfrmClienti::cmdGuidaClick() {
