@@ -15,8 +15,11 @@
 #include "common/Suggerimenti.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "customers/AllegaCartella.h"
 #include "customers/CampiCliente.h"
+#include "customers/ExpClienti.h"
 #include "customers/GuidaClienti.h"
+#include "customers/SchedaInformativa.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -204,7 +207,10 @@ void TfrmClienti::btnEmailClick() {
 }
 
 void TfrmClienti::cmdFileClick() {
-    // The attachments window, preset with Allegati().
+    EseguiDialogo<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& allega) {
+        allega.ImpostaModo(QStringLiteral("clienti"));
+        allega.ImpostaAllegati(Allegati());
+    });
 }
 
 void TfrmClienti::cmdTrovaClick() {
@@ -216,19 +222,21 @@ void TfrmClienti::cmdRicontattaClick() {
 }
 
 void TfrmClienti::cmdEsportaClick() {
-    // The export of the customer archive.
+    EseguiDialogo<TfrmExpClienti>(this);
 }
 
+// The printed card, its preview and its PDF file show the card as it
+// stands on screen, saved or not.
 void TfrmClienti::cmdAnteprimaClick() {
-    // The preview of the printed card.
+    AnteprimaSchedaInformativa(this, Scheda());
 }
 
 void TfrmClienti::cmdStampaClick() {
-    // The print of the card.
+    StampaSchedaInformativa(this, Scheda());
 }
 
 void TfrmClienti::cmdPDFClick() {
-    // The card as "Contatto.pdf".
+    EsportaSchedaInformativa(this, Scheda());
 }
 
 void TfrmClienti::cmdGuidaClick() {

@@ -7,6 +7,7 @@
 #include "common/Guida.h"
 #include "common/Navigazione.h"
 #include "common/StileIconeDifferite.h"
+#include "customers/AllegaCartella.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "receipts/Calendario.h"
@@ -75,6 +76,7 @@ void CreaFinestre() {
     crea(frmCodFisc);
     crea(frmPartitaIva);
     crea(frmIban);
+    crea(frmAllegaCartella);
     crea(frmExpClienti);
     crea(frmRicevute);
     crea(frmCalendario);
