@@ -1,6 +1,8 @@
 #include "customers/Allegati.h"
 
 #include "common/CartellaProgramma.h"
+#include "common/CodicePagina.h"
+#include "common/Record.h"
 #include "common/ScritturaFile.h"
 #include "common/Testo.h"
 
@@ -35,6 +37,14 @@ bool copia(const QString& da, const QString& a) {
     });
 }
 
+// Whether a card can keep the name as it is: no longer than its field and
+// made only of characters the archive's code page holds, so that the stored
+// name always names the file copied.
+bool nomeConservabile(const QString& nome) {
+    return nome.size() <= TSchedaCliente::campi[TSchedaCliente::File01].larghezza &&
+           CodicePagina::daWindows1252(CodicePagina::aWindows1252(nome)) == nome;
+}
+
 } // namespace
 
 QString CartellaAllegati() {
@@ -63,6 +73,13 @@ EsitoAllegato AllegaFile(const QString& scelto, const std::function<bool()>& sov
                 QStringLiteral("Attenzione: il file \"%1\" non può essere allegato: il suo nome "
                                "non è un semplice nome di file.")
                     .arg(scelto)};
+    }
+    if (!nomeConservabile(nome)) {
+        return {std::nullopt,
+                QStringLiteral("Attenzione: il file \"%1\" non può essere allegato: il suo nome è "
+                               "troppo lungo o contiene caratteri che la scheda del cliente non "
+                               "può conservare. Rinominare il file e riprovare.")
+                    .arg(nome)};
     }
     if (!QDir().mkpath(CartellaAllegati())) {
         return {std::nullopt,

@@ -36,7 +36,8 @@ struct EsitoAllegato {
 // Attaches the file chosen in the file dialog (its full path; the empty
 // text of a cancelled dialog does nothing):
 // 1. its bare name, trimmed, is the name in the folder; a name that is not a
-//    bare file name is refused;
+//    bare file name, or that the card could not store as it is (longer than
+//    its field, or with a character outside Windows-1252), is refused;
 // 2. the folder is created when missing, with its missing parents;
 // 3. when the folder already holds that name, sovrascrivi asks whether to
 //    replace it; on No the slot takes the name and nothing is copied;

@@ -95,9 +95,7 @@ TEST_F(Allegati, FailureNamesTheFileAndLeavesTheSlotAndTheFolderAsTheyWere) {
     scriviFile("Documenti_Allegati/fattura.pdf", "vecchia");
     {
         SolaLettura bloccata(CartellaAllegati());
-        if (!bloccata.riuscito()) {
-            GTEST_SKIP() << "the folder cannot be made unwritable here";
-        }
+        SALTA_SE_SCRIVIBILE(bloccata);
         const EsitoAllegato esito = allega(scelto, true);
         EXPECT_FALSE(esito.nome);
         EXPECT_TRUE(esito.errore.startsWith("Attenzione:"));
@@ -119,6 +117,10 @@ TEST_F(Allegati, EveryFailureIsReportedWithTheFileName) {
         {"a folder name in place of a file name", [this] { return esterna.filePath("sotto/.."); },
          "sotto/.."},
         {"a name holding a backslash", [this] { return fuori("a\\b.pdf", "x"); }, "a\\b.pdf"},
+        {"a name the card would store as '?'",
+         [this] { return fuori(QString::fromUtf8("ł.pdf"), "x"); }, "ł.pdf"},
+        {"a name longer than the card's field",
+         [this] { return fuori(QString(247, u'n') + ".pdf", "x"); }, ".pdf"},
         {"the folder cannot be created",
          [this] {
              QDir(CartellaAllegati()).removeRecursively();
