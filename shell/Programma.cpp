@@ -9,6 +9,8 @@
 #include "common/StileIconeDifferite.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
+#include "customers/Ricontatta.h"
+#include "customers/TrovaClienti.h"
 #include "receipts/Calendario.h"
 #include "receipts/ExpRicevute.h"
 #include "receipts/Logo.h"
@@ -75,6 +77,8 @@ void CreaFinestre() {
     crea(frmCodFisc);
     crea(frmPartitaIva);
     crea(frmIban);
+    crea(frmRicontatta);
+    crea(frmTrovaClienti);
     crea(frmExpClienti);
     crea(frmRicevute);
     crea(frmCalendario);
