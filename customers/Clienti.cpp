@@ -17,6 +17,8 @@
 #include "common/Testo.h"
 #include "customers/CampiCliente.h"
 #include "customers/GuidaClienti.h"
+#include "customers/Ricontatta.h"
+#include "customers/TrovaClienti.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -207,12 +209,14 @@ void TfrmClienti::cmdFileClick() {
     // The attachments window, preset with Allegati().
 }
 
+// The customer chosen there is loaded into this card.
 void TfrmClienti::cmdTrovaClick() {
-    // The customer search in mode "clienti".
+    EseguiDialogo<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti& t) { t.ImpostaModo(QStringLiteral("clienti")); });
 }
 
 void TfrmClienti::cmdRicontattaClick() {
-    // The list of the customers to recontact.
+    EseguiDialogo<TfrmRicontatta>(this);
 }
 
 void TfrmClienti::cmdEsportaClick() {
