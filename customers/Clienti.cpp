@@ -19,7 +19,9 @@
 #include "customers/CampiCliente.h"
 #include "customers/ExpClienti.h"
 #include "customers/GuidaClienti.h"
+#include "customers/Ricontatta.h"
 #include "customers/SchedaInformativa.h"
+#include "customers/TrovaClienti.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -213,12 +215,14 @@ void TfrmClienti::cmdFileClick() {
     });
 }
 
+// The customer chosen there is loaded into this card.
 void TfrmClienti::cmdTrovaClick() {
-    // The customer search in mode "clienti".
+    EseguiDialogo<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti& t) { t.ImpostaModo(QStringLiteral("clienti")); });
 }
 
 void TfrmClienti::cmdRicontattaClick() {
-    // The list of the customers to recontact.
+    EseguiDialogo<TfrmRicontatta>(this);
 }
 
 void TfrmClienti::cmdEsportaClick() {

@@ -12,6 +12,7 @@
 #include "common/RegoleCampi.h"
 #include "common/Suggerimenti.h"
 #include "common/Testo.h"
+#include "customers/TrovaClienti.h"
 #include "receipts/Calendario.h"
 #include "receipts/ExpRicevute.h"
 #include "receipts/GuidaRicevute.h"
@@ -205,6 +206,13 @@ void TfrmRicevute::btnLogoClick() {
     EseguiDialogo<TfrmLogo>(this);
 }
 
+// A customer chosen in the register fills the customer, vehicle, plate,
+// tariff and payment (ImportaCliente).
+void TfrmRicevute::impClienteClick() {
+    EseguiDialogo<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti& t) { t.ImpostaModo(QStringLiteral("ricevute")); });
+}
+
 DatiScheda TfrmRicevute::DatiStampa() const {
     return {Scheda(), ui->lblPosizione->text(), ui->txtAnno->text()};
 }
@@ -369,6 +377,7 @@ void TfrmRicevute::comandi() {
         {ui->btnTotale, &TfrmRicevute::btnTotaleClick},
         {ui->btnFocus, &TfrmRicevute::btnFocusClick},
         {ui->btnLogo, &TfrmRicevute::btnLogoClick},
+        {ui->impCliente, &TfrmRicevute::impClienteClick},
         {ui->cmdStampaTag, &TfrmRicevute::cmdStampaTagClick},
         {ui->cmdStampaRic, &TfrmRicevute::cmdStampaRicClick},
         {ui->cmdEsporta, &TfrmRicevute::cmdEsportaClick},

@@ -70,6 +70,7 @@ public:
     void btnTotaleClick();
     void btnFocusClick();
     void btnLogoClick();
+    void impClienteClick();
     void cmdStampaTagClick();
     void cmdStampaRicClick();
     void cmdEsportaClick();

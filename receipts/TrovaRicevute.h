@@ -5,40 +5,27 @@
 // one for each use (EseguiDialogo) and presets the mode "ricevute".
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/FinestraRicerca.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
 class TfrmTrovaRicevute;
 }
 
-class TfrmTrovaRicevute : public FinestraBase<QDialog> {
+class TfrmTrovaRicevute : public FinestraRicerca {
     Q_OBJECT
 
 public:
     explicit TfrmTrovaRicevute(QWidget* proprietario = nullptr);
     ~TfrmTrovaRicevute() override;
-    TfrmTrovaRicevute(const TfrmTrovaRicevute&) = delete;
-    TfrmTrovaRicevute& operator=(const TfrmTrovaRicevute&) = delete;
-
-    // The caller's mode: "ricevute" loads the receipt chosen into the card.
-    void ImpostaModo(const QString& modo);
-
-    void FormShow() override;
-    void FormClose() override;
-
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    // The row double-clicked, -1 when none is selected.
-    void lstRecordsDblClick(qsizetype riga);
-    void btnTrovaClick();
-    void btnStampaClick();
-    void btnAnnullaClick();
-    void btnChiudiClick();
 
 private:
+    // The archive of the year open on the receipt card.
+    EsitoRicerca cerca() const override;
+    // In mode "ricevute" the receipt is loaded into the card.
+    void scegli(qint64 numero) override;
+
     std::unique_ptr<Ui::TfrmTrovaRicevute> ui;
 };
 

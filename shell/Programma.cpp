@@ -10,6 +10,8 @@
 #include "customers/AllegaCartella.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
+#include "customers/Ricontatta.h"
+#include "customers/TrovaClienti.h"
 #include "receipts/Calendario.h"
 #include "receipts/ExpRicevute.h"
 #include "receipts/Logo.h"
@@ -77,6 +79,8 @@ void CreaFinestre() {
     crea(frmPartitaIva);
     crea(frmIban);
     crea(frmAllegaCartella);
+    crea(frmRicontatta);
+    crea(frmTrovaClienti);
     crea(frmExpClienti);
     crea(frmRicevute);
     crea(frmCalendario);

@@ -7,6 +7,7 @@
 #include "common/Orologio.h"
 #include "common/RegoleCampi.h"
 #include "common/Testo.h"
+#include "customers/TrovaClienti.h"
 #include "summaries/PeriodiRiepilogo.h"
 #include "summaries/RichiestaIncassi.h"
 #include "summaries/RiepLavoro.h"
@@ -101,8 +102,8 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* proprietario)
     connect(ui->btnVisualizza, &QPushButton::clicked, this,
             &TfrmMenuRiepLavoro::btnVisualizzaClick);
     connect(ui->btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepLavoro::btnEsciClick);
-    // impCodTariffa opens the customer search in mode "riepilogo" once the
-    // program has the customer register; until then it does nothing.
+    connect(ui->impCodTariffa, &QAbstractButton::clicked, this,
+            &TfrmMenuRiepLavoro::impCodTariffaClick);
 }
 
 TfrmMenuRiepLavoro::~TfrmMenuRiepLavoro() = default;
@@ -130,6 +131,11 @@ void TfrmMenuRiepLavoro::FormShow() {
 
 void TfrmMenuRiepLavoro::FormClose() {
     Navigazione::MostraAvvio();
+}
+
+void TfrmMenuRiepLavoro::impCodTariffaClick() {
+    EseguiDialogo<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti& t) { t.ImpostaModo(QStringLiteral("riepilogo")); });
 }
 
 void TfrmMenuRiepLavoro::btnVisualizzaMouseDown() {

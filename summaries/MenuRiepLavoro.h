@@ -34,6 +34,9 @@ public:
     // Shows the launcher again.
     void FormClose() override;
 
+    // The customer search: a customer chosen there fills the customer and
+    // the plate (ImportaCliente).
+    void impCodTariffaClick();
     void btnVisualizzaMouseDown();
     void btnVisualizzaClick();
     void btnEsciClick();

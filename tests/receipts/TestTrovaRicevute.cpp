@@ -8,6 +8,7 @@
 #include "receipts/TrovaRicevute.h"
 #include "tests/receipts/FinestreRicevute.h"
 #include "tests/report/LetturaPdf.h"
+#include "tests/support/Ricerche.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -89,19 +90,7 @@ protected:
 
 TEST_F(Trova, TheWindowFitsTheScreenAndOpensOnTheCriteria) {
     trova([](QDialog* d) {
-        EXPECT_EQ(d->windowTitle(), " Trova ricevute e tagliandi in archivio");
-        EXPECT_LE(d->frameGeometry().width(), 1024);
-        EXPECT_LE(d->frameGeometry().height(), 768 - 40);
-        EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a fixed border";
-        EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-
-        auto* avvio = controllo(d, "panAvvio");
-        auto* risultati = controllo(d, "panContainer");
-        EXPECT_EQ(avvio->geometry(), risultati->geometry());
-        EXPECT_TRUE(avvio->isVisible());
-        EXPECT_FALSE(risultati->isVisible());
-        EXPECT_FALSE(controllo(d, "lblAttendere")->isVisible());
-        EXPECT_FALSE(controllo(d, "lblConta")->isVisible());
+        VerificaAperturaRicerca(d, " Trova ricevute e tagliandi in archivio", "txtData");
         EXPECT_EQ(testoDi(d, "lblMemory"), "ricevute");
         // The pictures are drawn when first shown: the one on screen is, the
         // result panel's ones read.
@@ -110,29 +99,11 @@ TEST_F(Trova, TheWindowFitsTheScreenAndOpensOnTheCriteria) {
             EXPECT_TRUE(QSvgRenderer(controllo<ImmagineSvg>(d, immagine)->disegno()).isValid())
                 << immagine;
         }
-        EXPECT_TRUE(haIlFuoco(controllo(d, "txtData")));
     });
 }
 
 TEST_F(Trova, EnterGoesRoundTheCriteriaAndOnlyTheFocusedOneIsFramed) {
-    trova([](QDialog* d) {
-        for (int volta = 0; volta < 11; ++volta) {
-            const char* attuale = criteri[volta % 10];
-            SCOPED_TRACE(attuale);
-            auto* e = controllo<QLineEdit>(d, attuale);
-            ASSERT_TRUE(haIlFuoco(e));
-            for (const char* nome : criteri) {
-                const QString cornice = QStringLiteral("eff") + QString::fromLatin1(nome + 3);
-                auto* f = controllo(d, cornice);
-                EXPECT_EQ(f->isVisible(), nome == attuale) << nome;
-                if (nome == attuale) {
-                    EXPECT_EQ(f->geometry(), e->geometry().adjusted(-4, -4, 4, 4));
-                }
-            }
-            QTest::keyClick(e, Qt::Key_Return);
-            EXPECT_EQ(e->text(), "") << "Enter types nothing";
-        }
-    });
+    trova([](QDialog* d) { VerificaCatenaCriteri(d, criteri); });
 }
 
 TEST_F(Trova, ListsTheReceiptsFoundInArchiveOrderWithTheCount) {
@@ -203,21 +174,9 @@ TEST_F(Trova, AnUnreadableArchiveShowsTheAccessMessageAndKeepsTheCriteria) {
     std::optional<SolaLettura> protezione(std::in_place, file("2026.ric"));
     SALTA_SE_SCRIVIBILE(*protezione);
     trova([&](QDialog* d) {
-        cerca(d, {{"txtCliente", "nord"}});
-
-        ASSERT_EQ(ui.eventi().size(), 1);
-        EXPECT_EQ(ui.ultimo().tipo, Tipo::Messaggio);
-        EXPECT_EQ(ui.ultimo().testo, MessaggioAccessoArchivio);
-        EXPECT_TRUE(controllo(d, "panAvvio")->isVisible());
-        EXPECT_FALSE(controllo(d, "panContainer")->isVisible());
-        EXPECT_TRUE(controllo(d, "lblAttendere")->isVisible());
-        EXPECT_EQ(controllo<QLineEdit>(d, "txtCliente")->text(), "nord");
-
         // Once the archive can be read, the same criteria search again.
-        protezione.reset();
-        clic(d, "btnCerca");
-        EXPECT_TRUE(controllo(d, "panContainer")->isVisible());
-        EXPECT_EQ(lista(d)->conta(), 2);
+        VerificaAccessoNegato(
+            d, ui, "txtCliente", "nord", [&] { protezione.reset(); }, 2);
     });
 }
 
