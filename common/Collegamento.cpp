@@ -9,6 +9,10 @@ Collegamento::Collegamento(QWidget* parent) : QLabel(parent) {
 }
 
 void Collegamento::lega(QAbstractButton* immagine) {
+    // The picture has no caption of its own: the link's words name it.
+    if (immagine->accessibleName().isEmpty()) {
+        immagine->setAccessibleName(text());
+    }
     immagine->setCursor(Qt::PointingHandCursor);
     connect(immagine, &QAbstractButton::pressed, this, &Collegamento::premuto);
     connect(immagine, &QAbstractButton::released, this, &Collegamento::rilasciato);

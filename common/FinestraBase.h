@@ -21,10 +21,16 @@
 #include <QWidget>
 #include <memory>
 
+// Makes each caption label "tit" + name the label of the entry field "txt" +
+// name of the same window, so that a screen reader names the field by its
+// caption.
+void LegaEtichetteAiCampi(QWidget* finestra);
+
 // Creates the generated design and sets it up on the window.
 template <typename Ui, typename Widget> std::unique_ptr<Ui> Disegno(Widget* finestra) {
     auto ui = std::make_unique<Ui>();
     ui->setupUi(finestra);
+    LegaEtichetteAiCampi(finestra);
     return ui;
 }
 

@@ -8,6 +8,11 @@
 void CollegaSuggerimenti(QLabel* panInfo, std::initializer_list<Suggerimento> voci,
                          std::initializer_list<QWidget*> sfondi) {
     for (const Suggerimento& voce : voci) {
+        // A picture button has no caption: its hint's words name it for
+        // screen readers.
+        if (voce.controllo->accessibleName().isEmpty()) {
+            voce.controllo->setAccessibleName(voce.testo);
+        }
         suEvento(voce.controllo, [panInfo, testo = voce.testo](QEvent* evento) {
             if (evento->type() == QEvent::Enter) {
                 panInfo->setText(testo);

@@ -8,7 +8,8 @@
 //                        corrente.")}},
 //                       {this, ui->panContainer, ui->imgDecorazione});
 //
-// A background widget takes the move only where no control lies over it.
+// A background widget takes the move only where no control lies over it. A
+// listed control without an accessible name takes its hint as its name.
 #pragma once
 
 #include <QString>

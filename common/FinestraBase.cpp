@@ -1,0 +1,22 @@
+#include "common/FinestraBase.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+void LegaEtichetteAiCampi(QWidget* finestra) {
+    for (QLabel* etichetta : finestra->findChildren<QLabel*>()) {
+        const QString nome = etichetta->objectName();
+        if (!nome.startsWith(QLatin1String("tit")) || etichetta->buddy() != nullptr) {
+            continue;
+        }
+        const QString campo = QStringLiteral("txt") + nome.mid(3);
+        QWidget* trovato = finestra->findChild<QLineEdit*>(campo);
+        if (trovato == nullptr) {
+            trovato = finestra->findChild<QComboBox*>(campo);
+        }
+        if (trovato != nullptr) {
+            etichetta->setBuddy(trovato);
+        }
+    }
+}
