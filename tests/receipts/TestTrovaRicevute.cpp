@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -153,16 +154,18 @@ TEST_F(Trova, ListsTheReceiptsFoundInArchiveOrderWithTheCount) {
 TEST_F(Trova, TheWaitNoticeIsPaintedWhenTheButtonGoesDown) {
     trova([](QDialog* d) {
         auto* attendere = controllo(d, "lblAttendere");
-        int dipinto = 0;
-        suEvento(attendere, [&dipinto](QEvent* e) {
-            dipinto += e->type() == QEvent::Paint ? 1 : 0;
+        // The filter outlives this action (it goes with the window), so its
+        // count does not live on this stack.
+        const auto dipinto = std::make_shared<int>(0);
+        suEvento(attendere, [dipinto](QEvent* e) {
+            *dipinto += e->type() == QEvent::Paint ? 1 : 0;
             return false;
         });
         auto* cerca = controllo(d, "btnCerca");
 
         QTest::mousePress(cerca, Qt::LeftButton);
         EXPECT_TRUE(attendere->isVisible());
-        EXPECT_GT(dipinto, 0) << "painted before the search";
+        EXPECT_GT(*dipinto, 0) << "painted before the search";
         EXPECT_TRUE(controllo(d, "panAvvio")->isVisible()) << "the search has not run yet";
 
         QTest::mouseRelease(cerca, Qt::LeftButton);
