@@ -1,6 +1,8 @@
 // The one way to run a dialog window: a fresh instance owned by its caller,
 // preset, shown modally and freed when it closes. The instance created at
-// start is never shown.
+// start is never shown. A dialog builds its design when first needed
+// (FinestraBase<QDialog>): the fresh instance builds it at the preset's first
+// typed call, or at exec() when there is no preset.
 //
 //   EseguiDialogo<TfrmLogo>(this);
 //   EseguiDialogo<TfrmCalendario>(this, [&](TfrmCalendario& c) { c.ImpostaModo(modo); });

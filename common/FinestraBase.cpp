@@ -20,3 +20,13 @@ void LegaEtichetteAiCampi(QWidget* finestra) {
         }
     }
 }
+
+// The design belongs to the window from its creation and is only built late,
+// so building it is no change that the callers of a const method could see.
+void FinestraBase<QDialog>::PreparaDisegno() const {
+    if (disegnoPronto_) {
+        return;
+    }
+    disegnoPronto_ = true;
+    const_cast<FinestraBase*>(this)->CostruisciDisegno();
+}

@@ -1,4 +1,5 @@
 #include "common/Archivio.h"
+#include "common/FinestraBase.h"
 #include "common/Guida.h"
 #include "common/InterazioneQt.h"
 #include "customers/Clienti.h"
@@ -89,6 +90,23 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
         EXPECT_EQ(frmAvvio, nullptr);
         EXPECT_TRUE(finestreVisibili().isEmpty());
     }
+}
+
+class Creazione : public Finestre {};
+
+// Of the 29 windows created at start, the 21 dialogs are never shown: every
+// use creates a fresh one. So their start instances never build a design.
+TEST_F(Creazione, TheDialogsCreatedAtStartBuildNoDesign) {
+    int dialoghi = 0;
+    for (const QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (const auto* dialogo = dynamic_cast<const FinestraBase<QDialog>*>(finestra)) {
+            ++dialoghi;
+            EXPECT_FALSE(dialogo->DisegnoPronto()) << finestra->metaObject()->className();
+            EXPECT_TRUE(finestra->findChildren<QWidget*>().isEmpty())
+                << finestra->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(dialoghi, 21);
 }
 
 // The program ignores the signal of the file-size limit, so an append that
