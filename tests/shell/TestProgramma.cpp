@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -107,6 +108,28 @@ TEST_F(Creazione, TheDialogsCreatedAtStartBuildNoDesign) {
         }
     }
     EXPECT_EQ(dialoghi, 21);
+}
+
+// The hidden windows are polished (style sheets, fonts) when first shown:
+// the first turn of the event loop, before the access window paints, leaves
+// them alone.
+TEST_F(Creazione, TheHiddenWindowsArePolishedWhenFirstShown) {
+    struct ContaRifiniture : QObject {
+        bool eventFilter(QObject* oggetto, QEvent* evento) override {
+            if (evento->type() == QEvent::Polish) {
+                rifinite.insert(static_cast<QWidget*>(oggetto)->window());
+            }
+            return false;
+        }
+        QSet<QWidget*> rifinite;
+    } conta;
+    qApp->installEventFilter(&conta);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(conta.rifinite.isEmpty());
+
+    frmAvvio->show();
+    EXPECT_EQ(conta.rifinite, QSet<QWidget*>{frmAvvio});
+    qApp->removeEventFilter(&conta);
 }
 
 // The program ignores the signal of the file-size limit, so an append that
