@@ -13,9 +13,10 @@
 //       : FinestraBase(proprietario), ui(Disegno<Ui::TfrmX>(this)), campi_(this) {}
 //
 // A dialog (FinestraBase<QDialog>) builds it, with its wiring, in
-// CostruisciDisegno, which runs at the first showing or at the first call of
-// a typed method that reaches the controls (each such method starts with
-// PreparaDisegno()):
+// CostruisciDisegno, which runs once: when EseguiDialogo creates the dialog,
+// before the caller's preset, or else at the first showing or at the first
+// call of a typed method that reaches the controls (each such method starts
+// with PreparaDisegno()):
 //
 //   void TfrmX::CostruisciDisegno() {
 //       ui = Disegno<Ui::TfrmX>(this);
