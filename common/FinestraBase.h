@@ -89,8 +89,9 @@ protected:
 template <> class FinestraBase<QDialog> : public dettaglio::ConFormShow<QDialog> {
 public:
     // Builds the design and its wiring the first time it is called; later
-    // calls do nothing. The first showing calls it, and every typed method
-    // that reaches the controls calls it first.
+    // calls do nothing. EseguiDialogo calls it before the caller's preset;
+    // the first showing and every typed method that reaches the controls
+    // call it too.
     void PreparaDisegno() const;
 
     // Whether the design has been built.
