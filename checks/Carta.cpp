@@ -7,8 +7,10 @@
 
 TfrmCarta* frmCarta = nullptr;
 
-TfrmCarta::TfrmCarta(QWidget* parent)
-    : FinestraControllo(parent), ui(Disegno<Ui::TfrmCarta>(this)) {
+TfrmCarta::TfrmCarta(QWidget* parent) : FinestraControllo(parent) {}
+
+void TfrmCarta::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmCarta>(this);
     collega(ui->txtNumero, ui->btnControlla, ui->btnChiudi);
     // Digits only; typed text is trimmed and upper-cased.
     ApplicaRegole({{.campo = ui->txtNumero,

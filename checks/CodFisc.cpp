@@ -7,8 +7,10 @@
 
 TfrmCodFisc* frmCodFisc = nullptr;
 
-TfrmCodFisc::TfrmCodFisc(QWidget* parent)
-    : FinestraControllo(parent), ui(Disegno<Ui::TfrmCodFisc>(this)) {
+TfrmCodFisc::TfrmCodFisc(QWidget* parent) : FinestraControllo(parent) {}
+
+void TfrmCodFisc::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmCodFisc>(this);
     collega(ui->txtCodFisc, ui->btnControlla, ui->btnChiudi);
     // No key is filtered; typed text is trimmed and upper-cased.
     ApplicaRegole(

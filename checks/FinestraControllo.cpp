@@ -23,6 +23,7 @@ void FinestraControllo::collega(QLineEdit* campo, QPushButton* controlla, QPushB
 }
 
 void FinestraControllo::ImpostaValore(const QString& valore) {
+    PreparaDisegno();
     campo_->setText(valore);
 }
 

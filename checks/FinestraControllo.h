@@ -30,7 +30,8 @@ public:
 protected:
     explicit FinestraControllo(QWidget* parent);
 
-    // Ties the frame to the controls of the window's design, once it is built.
+    // Ties the frame to the controls of the window's design, once it is
+    // built (in CostruisciDisegno).
     void collega(QLineEdit* campo, QPushButton* controlla, QPushButton* chiudi);
 
     // Shows the outcome's message, puts the focus back in the edit and

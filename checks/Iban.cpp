@@ -7,7 +7,10 @@
 
 TfrmIban* frmIban = nullptr;
 
-TfrmIban::TfrmIban(QWidget* parent) : FinestraControllo(parent), ui(Disegno<Ui::TfrmIban>(this)) {
+TfrmIban::TfrmIban(QWidget* parent) : FinestraControllo(parent) {}
+
+void TfrmIban::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmIban>(this);
     collega(ui->txtIban, ui->btnControlla, ui->btnChiudi);
     // No key is filtered; typed text is trimmed and upper-cased.
     ApplicaRegole(

@@ -7,8 +7,10 @@
 
 TfrmPartitaIva* frmPartitaIva = nullptr;
 
-TfrmPartitaIva::TfrmPartitaIva(QWidget* parent)
-    : FinestraControllo(parent), ui(Disegno<Ui::TfrmPartitaIva>(this)) {
+TfrmPartitaIva::TfrmPartitaIva(QWidget* parent) : FinestraControllo(parent) {}
+
+void TfrmPartitaIva::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmPartitaIva>(this);
     collega(ui->txtPartitaIva, ui->btnControlla, ui->btnChiudi);
     // Digits only.
     ApplicaRegole(

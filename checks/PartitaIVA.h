@@ -22,6 +22,8 @@ public:
     void btnControllaClick() override;
 
 private:
+    void CostruisciDisegno() override;
+
     std::unique_ptr<Ui::TfrmPartitaIva> ui;
 };
 

@@ -1,5 +1,6 @@
 #include "common/CampiLegati.h"
 
+#include "common/ControlliPerNome.h"
 #include "common/Testo.h"
 
 #include <QCheckBox>
@@ -8,11 +9,12 @@
 #include <QLineEdit>
 
 LegameCampi::LegameCampi(const QWidget* finestra, std::span<const DefinizioneCampo> campi) {
+    const ControlliPerNome controlli(finestra);
     legami_.reserve(campi.size());
     for (const DefinizioneCampo& campo : campi) {
         const QString nome = QString::fromLatin1(campo.nome);
         Legame legame;
-        if (auto* w = finestra->findChild<QWidget*>(QStringLiteral("txt") + nome)) {
+        if (auto* w = controlli.trova<QWidget>(QStringLiteral("txt") + nome)) {
             if (auto* riga = qobject_cast<QLineEdit*>(w)) {
                 legame = {Tipo::Riga, riga};
                 riga->setMaxLength(campo.larghezza);
@@ -22,9 +24,9 @@ LegameCampi::LegameCampi(const QWidget* finestra, std::span<const DefinizioneCam
             } else if (qobject_cast<QLabel*>(w)) {
                 legame = {Tipo::Etichetta, w};
             }
-        } else if (auto* casella = finestra->findChild<QCheckBox*>(QStringLiteral("chk") + nome)) {
+        } else if (auto* casella = controlli.trova<QCheckBox>(QStringLiteral("chk") + nome)) {
             legame = {Tipo::Casella, casella};
-        } else if (auto* etichetta = finestra->findChild<QLabel*>(QStringLiteral("lbl") + nome)) {
+        } else if (auto* etichetta = controlli.trova<QLabel>(QStringLiteral("lbl") + nome)) {
             legame = {Tipo::Etichetta, etichetta};
         }
         legami_.push_back(legame);

@@ -1,6 +1,8 @@
 // The one way to run a dialog window: a fresh instance owned by its caller,
 // preset, shown modally and freed when it closes. The instance created at
-// start is never shown.
+// start is never shown. A dialog builds its design when first needed
+// (FinestraBase<QDialog>): the fresh instance builds it here, before the
+// preset.
 //
 //   EseguiDialogo<TfrmLogo>(this);
 //   EseguiDialogo<TfrmCalendario>(this, [&](TfrmCalendario& c) { c.ImpostaModo(modo); });
@@ -18,6 +20,7 @@ class QWidget;
 template <typename Dialogo, typename Prepara>
 int EseguiDialogo(QWidget* proprietario, Prepara&& prepara) {
     const auto dialogo = std::make_unique<Dialogo>(proprietario);
+    dialogo->PreparaDisegno();
     std::forward<Prepara>(prepara)(*dialogo);
     return dialogo->exec();
 }

@@ -5,11 +5,23 @@
 //
 //   std::unique_ptr<Ui::TfrmX> ui;
 //
-// built by Disegno in the member initializer, so that the members declared
-// after it can already use the controls:
+// A window that the program shows through its global instance builds it with
+// Disegno in the member initializer, so that the members declared after it
+// can already use the controls:
 //
 //   TfrmX::TfrmX(QWidget* proprietario)
 //       : FinestraBase(proprietario), ui(Disegno<Ui::TfrmX>(this)), campi_(this) {}
+//
+// A dialog (FinestraBase<QDialog>) builds it, with its wiring, in
+// CostruisciDisegno, which runs once: when EseguiDialogo creates the dialog,
+// before the caller's preset, or else at the first showing or at the first
+// call of a typed method that reaches the controls (each such method starts
+// with PreparaDisegno()):
+//
+//   void TfrmX::CostruisciDisegno() {
+//       ui = Disegno<Ui::TfrmX>(this);
+//       connect(ui->btnChiudi, ...);
+//   }
 //
 // Other windows never reach ui: they use the window's small typed public
 // methods (TfrmRicevute::ApriArchivio, TfrmCalendario::ImpostaModo, ...).
@@ -70,13 +82,41 @@ protected:
 
 // The same for a dialog: FormClose runs on every way a dialog ends (accept,
 // reject, Escape, close()), all of which pass through done().
+//
+// A dialog's design is built when it is first needed, not when the dialog is
+// created: every use of a dialog creates a fresh instance, and the instance
+// created at start is never shown, so it never pays for its controls.
 template <> class FinestraBase<QDialog> : public dettaglio::ConFormShow<QDialog> {
 public:
+    // Builds the design and its wiring the first time it is called; later
+    // calls do nothing. EseguiDialogo calls it before the caller's preset;
+    // the first showing and every typed method that reaches the controls
+    // call it too.
+    void PreparaDisegno() const;
+
+    // Whether the design has been built.
+    bool DisegnoPronto() const { return disegnoPronto_; }
+
+    void setVisible(bool visibile) override {
+        if (visibile) {
+            PreparaDisegno();
+        }
+        QDialog::setVisible(visibile);
+    }
+
     void done(int esito) override {
+        PreparaDisegno();
         FormClose();
         QDialog::done(esito);
     }
 
 protected:
     using ConFormShow::ConFormShow;
+
+    // The generated design and the wiring of its controls: what the
+    // constructor of a window built at once does after Disegno.
+    virtual void CostruisciDisegno() = 0;
+
+private:
+    mutable bool disegnoPronto_ = false;
 };

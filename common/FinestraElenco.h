@@ -42,7 +42,7 @@ protected:
     FinestraElenco(QWidget* proprietario, TipoElenco tipo, QString titoloStampa);
 
     // Ties the list's controls to the handlers; the subclass calls it once
-    // its design is set up.
+    // its design is set up (in CostruisciDisegno).
     void collegaElenco();
 
     ListaRisultati* lista() const { return lista_; }

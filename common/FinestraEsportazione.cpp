@@ -31,8 +31,10 @@ constexpr int altezzaRiga = 21;
 FinestraEsportazione::FinestraEsportazione(QWidget* proprietario,
                                            const DefinizioneEsportazione& definizione,
                                            const TestiEsportazione& testi)
-    : FinestraBase(proprietario), ui(Disegno<Ui::FinestraEsportazione>(this)),
-      definizione_(definizione), testi_(testi), modello_(definizione) {
+    : FinestraBase(proprietario), definizione_(definizione), testi_(testi), modello_(definizione) {}
+
+void FinestraEsportazione::CostruisciDisegno() {
+    ui = Disegno<Ui::FinestraEsportazione>(this);
     setWindowTitle(testi_.titolo);
     bordoFissoSenzaPulsanti(this);
     centraSulloSchermo(this);

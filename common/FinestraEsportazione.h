@@ -53,6 +53,7 @@ protected:
     virtual bool carica(ModelloEsportazione& modello) const = 0;
 
 private:
+    void CostruisciDisegno() override;
     void preparaGriglia();
 
     std::unique_ptr<Ui::FinestraEsportazione> ui;

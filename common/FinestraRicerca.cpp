@@ -42,6 +42,7 @@ void FinestraRicerca::collegaRicerca(std::initializer_list<QLineEdit*> criteri) 
 }
 
 void FinestraRicerca::ImpostaModo(const QString& modo) {
+    PreparaDisegno();
     lblMemory_->setText(modo);
 }
 

@@ -46,7 +46,7 @@ protected:
                     QString (*testoTrovate)(qsizetype n));
 
     // Ties the controls of both panels to the handlers; the subclass calls
-    // it once its design is set up. criteri: the criteria edits in the order
+    // it once its design is set up (in CostruisciDisegno). criteri: the criteria edits in the order
     // of the search. Enter goes round them, from the last back to the first;
     // each shows its focus frame, named "eff" followed by the edit's name
     // without "txt", while it has the focus; the first has the focus when

@@ -3,13 +3,15 @@
 #include "common/CartellaProgramma.h"
 #include "common/Dialogo.h"
 #include "common/Finestra.h"
-#include "common/FinestraBase.h"
 #include "common/OpenURL.h"
 #include "ui_Guida.h"
 
 TfrmGuida* frmGuida = nullptr;
 
-TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent), ui(Disegno<Ui::TfrmGuida>(this)) {
+TfrmGuida::TfrmGuida(QWidget* parent) : FinestraBase(parent) {}
+
+void TfrmGuida::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmGuida>(this);
     bordoFissoSenzaPulsanti(this);
     centraSulloSchermo(this);
     ui->lnkWeb->lega(ui->imgPDF);
@@ -29,6 +31,7 @@ void TfrmGuida::lnkWebClick() {
 }
 
 void TfrmGuida::ImpostaGuida(const QString& titolo, const QString& testo) {
+    PreparaDisegno();
     ui->lblTitolo->setText(titolo);
     ui->txtGuida->setPlainText(testo);
 }

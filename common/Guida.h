@@ -2,6 +2,8 @@
 // the calling window, and a link to the printable manual "Guida.pdf".
 #pragma once
 
+#include "common/FinestraBase.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <memory>
@@ -10,7 +12,7 @@ namespace Ui {
 class TfrmGuida;
 }
 
-class TfrmGuida : public QDialog {
+class TfrmGuida : public FinestraBase<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmGuida(QWidget* parent = nullptr);
@@ -23,6 +25,8 @@ public:
     void lnkWebClick();
 
 private:
+    void CostruisciDisegno() override;
+
     std::unique_ptr<Ui::TfrmGuida> ui;
 };
 

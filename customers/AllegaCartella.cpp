@@ -11,13 +11,15 @@
 
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
 
-TfrmAllegaCartella::TfrmAllegaCartella(QWidget* proprietario)
-    : FinestraBase(proprietario), ui(Disegno<Ui::TfrmAllegaCartella>(this)),
-      slot_{{
-          {ui->txtFile01, ui->txtDesc01, ui->btnSfoglia01, ui->btnApri01, ui->imgCancella01},
-          {ui->txtFile02, ui->txtDesc02, ui->btnSfoglia02, ui->btnApri02, ui->imgCancella02},
-          {ui->txtFile03, ui->txtDesc03, ui->btnSfoglia03, ui->btnApri03, ui->imgCancella03},
-      }} {
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* proprietario) : FinestraBase(proprietario) {}
+
+void TfrmAllegaCartella::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmAllegaCartella>(this);
+    slot_ = {{
+        {ui->txtFile01, ui->txtDesc01, ui->btnSfoglia01, ui->btnApri01, ui->imgCancella01},
+        {ui->txtFile02, ui->txtDesc02, ui->btnSfoglia02, ui->btnApri02, ui->imgCancella02},
+        {ui->txtFile03, ui->txtDesc03, ui->btnSfoglia03, ui->btnApri03, ui->imgCancella03},
+    }};
     // A fixed border at the size the design takes, in the middle of the screen.
     senzaPulsantiNellaBarra(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -36,10 +38,12 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* proprietario)
 TfrmAllegaCartella::~TfrmAllegaCartella() = default;
 
 void TfrmAllegaCartella::ImpostaModo(const QString& modo) {
+    PreparaDisegno();
     ui->lblMemory->setText(modo);
 }
 
 void TfrmAllegaCartella::ImpostaAllegati(const AllegatiCliente& allegati) {
+    PreparaDisegno();
     for (std::size_t i = 0; i < slot_.size(); ++i) {
         slot_[i].file->setText(allegati.file[i]);
         slot_[i].descrizione->setText(allegati.descrizione[i]);
@@ -47,6 +51,7 @@ void TfrmAllegaCartella::ImpostaAllegati(const AllegatiCliente& allegati) {
 }
 
 AllegatiCliente TfrmAllegaCartella::Allegati() const {
+    PreparaDisegno();
     AllegatiCliente allegati;
     for (std::size_t i = 0; i < slot_.size(); ++i) {
         allegati.file[i] = Taglia(slot_[i].file->text());

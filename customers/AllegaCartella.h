@@ -47,12 +47,14 @@ public:
 
 private:
     struct Slot {
-        QLineEdit* file;
-        QLineEdit* descrizione;
-        QPushButton* sfoglia;
-        QPushButton* apri;
-        QToolButton* cancella;
+        QLineEdit* file = nullptr;
+        QLineEdit* descrizione = nullptr;
+        QPushButton* sfoglia = nullptr;
+        QPushButton* apri = nullptr;
+        QToolButton* cancella = nullptr;
     };
+
+    void CostruisciDisegno() override;
 
     std::unique_ptr<Ui::TfrmAllegaCartella> ui;
     std::array<Slot, 3> slot_;

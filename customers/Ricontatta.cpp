@@ -9,8 +9,10 @@ TfrmRicontatta* frmRicontatta = nullptr;
 
 TfrmRicontatta::TfrmRicontatta(QWidget* proprietario)
     : FinestraElenco(proprietario, TipoElenco::Ricontatta,
-                     QStringLiteral("Riepilogo clienti da ricontattare")),
-      ui(Disegno<Ui::TfrmRicontatta>(this)) {
+                     QStringLiteral("Riepilogo clienti da ricontattare")) {}
+
+void TfrmRicontatta::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmRicontatta>(this);
     collegaElenco();
 }
 

@@ -24,6 +24,7 @@ public:
     void FormShow() override;
 
 private:
+    void CostruisciDisegno() override;
     // Loads the customer into the customer card.
     void scegli(qint64 numero) override;
 

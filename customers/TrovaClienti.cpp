@@ -14,8 +14,10 @@ TfrmTrovaClienti* frmTrovaClienti = nullptr;
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
     : FinestraRicerca(proprietario, TipoElenco::TrovaClienti, QStringLiteral("Riepilogo contatti"),
-                      TestoClientiTrovati),
-      ui(Disegno<Ui::TfrmTrovaClienti>(this)) {
+                      TestoClientiTrovati) {}
+
+void TfrmTrovaClienti::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmTrovaClienti>(this);
     collegaRicerca({ui->txtCliente, ui->txtComuneRes, ui->txtPartitaIva, ui->txtCodFisc,
                     ui->txtDocumento, ui->txtEnteRil, ui->txtVeicolo, ui->txtTarga,
                     ui->txtQuestioni, ui->txtNote});

@@ -23,6 +23,7 @@ public:
     ~TfrmTrovaClienti() override;
 
 private:
+    void CostruisciDisegno() override;
     // The customer archive "Contatti.qdv".
     EsitoRicerca cerca() const override;
     // Copies the customer into the caller that the mode names.

@@ -2,15 +2,16 @@
 #include "ui_Calendario.h"
 
 #include "common/Finestra.h"
-#include "common/FinestraBase.h"
 #include "common/Formati.h"
 #include "common/Orologio.h"
 #include "receipts/Ricevute.h"
 
 TfrmCalendario* frmCalendario = nullptr;
 
-TfrmCalendario::TfrmCalendario(QWidget* proprietario)
-    : QDialog(proprietario), ui(Disegno<Ui::TfrmCalendario>(this)) {
+TfrmCalendario::TfrmCalendario(QWidget* proprietario) : FinestraBase(proprietario) {}
+
+void TfrmCalendario::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmCalendario>(this);
     adjustSize();
     bordoFissoSenzaPulsanti(this);
     centraSulProprietario(this);
@@ -22,6 +23,7 @@ TfrmCalendario::TfrmCalendario(QWidget* proprietario)
 TfrmCalendario::~TfrmCalendario() = default;
 
 void TfrmCalendario::ImpostaModo(const QString& modo) {
+    PreparaDisegno();
     ui->lblMemory->setText(modo);
 }
 

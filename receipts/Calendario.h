@@ -3,6 +3,8 @@
 // card runs a fresh one for each use (EseguiDialogo) and presets the mode.
 #pragma once
 
+#include "common/FinestraBase.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -10,7 +12,7 @@ namespace Ui {
 class TfrmCalendario;
 }
 
-class TfrmCalendario : public QDialog {
+class TfrmCalendario : public FinestraBase<QDialog> {
     Q_OBJECT
 
 public:
@@ -26,6 +28,8 @@ public:
     void btnAnnullaClick();
 
 private:
+    void CostruisciDisegno() override;
+
     std::unique_ptr<Ui::TfrmCalendario> ui;
 };
 

@@ -28,7 +28,8 @@ public:
 protected:
     using FinestraBase::FinestraBase;
 
-    // After setupUi: the fixed size, the two buttons, the hidden name edit.
+    // After setupUi (in CostruisciDisegno): the fixed size, the two
+    // buttons, the hidden name edit.
     void collega(QPushButton* btnStampa, QPushButton* btnAnnulla, QLineEdit* txtDenominazioneDitta);
 
     // Reads the company name into the hidden edit; false, and the edit keeps

@@ -11,8 +11,10 @@
 
 TfrmLogo* frmLogo = nullptr;
 
-TfrmLogo::TfrmLogo(QWidget* proprietario)
-    : FinestraBase(proprietario), ui(Disegno<Ui::TfrmLogo>(this)) {
+TfrmLogo::TfrmLogo(QWidget* proprietario) : FinestraBase(proprietario) {}
+
+void TfrmLogo::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmLogo>(this);
     bordoFissoSenzaPulsanti(this);
     centraSulProprietario(this);
     ui->imgTemp->hide();

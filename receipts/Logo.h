@@ -21,7 +21,10 @@ public:
     ~TfrmLogo() override;
 
     // The picture shown in imgLogo, at its own size.
-    const QImage& logo() const { return logo_; }
+    const QImage& logo() const {
+        PreparaDisegno();
+        return logo_;
+    }
 
     // Reads the stored name and logo.
     void FormShow() override;
@@ -29,6 +32,7 @@ public:
     void FormClose() override;
 
 private:
+    void CostruisciDisegno() override;
     void FormCreate();
     void btnSfogliaClick();
     void btnCancLogoClick();

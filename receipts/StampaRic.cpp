@@ -7,8 +7,10 @@
 
 TfrmStampaRic* frmStampaRic = nullptr;
 
-TfrmStampaRic::TfrmStampaRic(QWidget* parent)
-    : FinestraStampa(parent), ui(Disegno<Ui::TfrmStampaRic>(this)) {
+TfrmStampaRic::TfrmStampaRic(QWidget* parent) : FinestraStampa(parent) {}
+
+void TfrmStampaRic::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmStampaRic>(this);
     collega(ui->btnStampa, ui->btnAnnulla, ui->txtDenominazioneDitta);
     ui->imgLogo->hide();
     ui->imgTemp->hide();

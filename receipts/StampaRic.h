@@ -21,6 +21,8 @@ public:
     void btnStampaClick() override;
 
 private:
+    void CostruisciDisegno() override;
+
     std::unique_ptr<Ui::TfrmStampaRic> ui;
 };
 

@@ -6,8 +6,10 @@
 
 TfrmStampaTagliando* frmStampaTagliando = nullptr;
 
-TfrmStampaTagliando::TfrmStampaTagliando(QWidget* parent)
-    : FinestraStampa(parent), ui(Disegno<Ui::TfrmStampaTagliando>(this)) {
+TfrmStampaTagliando::TfrmStampaTagliando(QWidget* parent) : FinestraStampa(parent) {}
+
+void TfrmStampaTagliando::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmStampaTagliando>(this);
     collega(ui->btnStampa, ui->btnAnnulla, ui->txtDenominazioneDitta);
 }
 

@@ -20,6 +20,8 @@ public:
     void btnStampaClick() override;
 
 private:
+    void CostruisciDisegno() override;
+
     std::unique_ptr<Ui::TfrmStampaTagliando> ui;
 };
 

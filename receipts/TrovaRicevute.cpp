@@ -18,8 +18,10 @@ QString testoTrovate(qsizetype trovate) {
 
 TfrmTrovaRicevute::TfrmTrovaRicevute(QWidget* proprietario)
     : FinestraRicerca(proprietario, TipoElenco::TrovaRicevute,
-                      QStringLiteral("Riepilogo ricevute e tagliandi"), testoTrovate),
-      ui(Disegno<Ui::TfrmTrovaRicevute>(this)) {
+                      QStringLiteral("Riepilogo ricevute e tagliandi"), testoTrovate) {}
+
+void TfrmTrovaRicevute::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmTrovaRicevute>(this);
     collegaRicerca({ui->txtData, ui->txtCliente, ui->txtVeicolo, ui->txtTarga, ui->txtDataInizio,
                     ui->txtDataFine, ui->txtTariffa, ui->txtSconto, ui->txtTotale,
                     ui->txtPagamento});

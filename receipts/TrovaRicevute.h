@@ -21,6 +21,7 @@ public:
     ~TfrmTrovaRicevute() override;
 
 private:
+    void CostruisciDisegno() override;
     // The archive of the year open on the receipt card.
     EsitoRicerca cerca() const override;
     // In mode "ricevute" the receipt is loaded into the card.

@@ -1,14 +1,16 @@
 #include "shell/Info.h"
 
 #include "common/Finestra.h"
-#include "common/FinestraBase.h"
 #include "common/OpenURL.h"
 #include "shell/Produttore.h"
 #include "ui_Info.h"
 
 TfrmInfo* frmInfo = nullptr;
 
-TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent), ui(Disegno<Ui::TfrmInfo>(this)) {
+TfrmInfo::TfrmInfo(QWidget* parent) : FinestraBase(parent) {}
+
+void TfrmInfo::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmInfo>(this);
     bordoFissoSenzaPulsanti(this);
     centraSulloSchermo(this);
     ui->lnkWeb->setText(Produttore::posta);

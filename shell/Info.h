@@ -2,6 +2,8 @@
 // with a prepared subject and greeting.
 #pragma once
 
+#include "common/FinestraBase.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -9,7 +11,7 @@ namespace Ui {
 class TfrmInfo;
 }
 
-class TfrmInfo : public QDialog {
+class TfrmInfo : public FinestraBase<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmInfo(QWidget* parent = nullptr);
@@ -19,6 +21,8 @@ public:
     void btnChiudiClick();
 
 private:
+    void CostruisciDisegno() override;
+
     std::unique_ptr<Ui::TfrmInfo> ui;
 };
 

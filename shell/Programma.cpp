@@ -34,6 +34,7 @@
 #include "summaries/Statistiche.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <csignal>
@@ -94,6 +95,11 @@ void CreaFinestre() {
     crea(frmRiepLavoro);
     crea(frmMenuRiepLavoro);
     crea(frmStampaTagliando);
+    // Qt polishes every new control (style, style sheet, fonts) at the next
+    // turn of the event loop, hidden or not, and showing a window polishes it
+    // with all its controls. The windows are hidden here: each is polished
+    // when it is first shown, not while the access window waits to appear.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 void DistruggiFinestre() {

@@ -1,14 +1,16 @@
 #include "shell/Splash.h"
 
 #include "common/Finestra.h"
-#include "common/FinestraBase.h"
 #include "common/OpenURL.h"
 #include "shell/Produttore.h"
 #include "ui_Splash.h"
 
 TfrmSplash* frmSplash = nullptr;
 
-TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(Disegno<Ui::TfrmSplash>(this)) {
+TfrmSplash::TfrmSplash(QWidget* parent) : FinestraBase(parent) {}
+
+void TfrmSplash::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmSplash>(this);
     bordoFissoSenzaPulsanti(this);
     centraSulProprietario(this);
     ui->lnkWeb->setText(Produttore::testoSitoWeb);

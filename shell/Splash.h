@@ -2,6 +2,8 @@
 // web page.
 #pragma once
 
+#include "common/FinestraBase.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -9,7 +11,7 @@ namespace Ui {
 class TfrmSplash;
 }
 
-class TfrmSplash : public QDialog {
+class TfrmSplash : public FinestraBase<QDialog> {
     Q_OBJECT
 public:
     explicit TfrmSplash(QWidget* parent = nullptr);
@@ -19,6 +21,8 @@ public:
     void btnChiudiClick();
 
 private:
+    void CostruisciDisegno() override;
+
     std::unique_ptr<Ui::TfrmSplash> ui;
 };
 

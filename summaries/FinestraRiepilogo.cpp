@@ -33,7 +33,10 @@ QStringList paragrafiGuida() {
 } // namespace
 
 FinestraRiepilogo::FinestraRiepilogo(QWidget* proprietario, TipoRiepilogo tipo)
-    : FinestraBase(proprietario), ui(Disegno<Ui::FinestraRiepilogo>(this)), tipo_(std::move(tipo)) {
+    : FinestraBase(proprietario), tipo_(std::move(tipo)) {}
+
+void FinestraRiepilogo::CostruisciDisegno() {
+    ui = Disegno<Ui::FinestraRiepilogo>(this);
     // A window of its own, with the usual title-bar buttons, that opens maximised.
     setWindowFlag(Qt::Window);
     setWindowState(Qt::WindowMaximized);
@@ -66,6 +69,7 @@ FinestraRiepilogo::FinestraRiepilogo(QWidget* proprietario, TipoRiepilogo tipo)
 FinestraRiepilogo::~FinestraRiepilogo() = default;
 
 void FinestraRiepilogo::ImpostaArchivio(const QString& archivio, const QString& anno) {
+    PreparaDisegno();
     archivio_ = archivio;
     anno_ = anno;
     ui->lblAnno->setText(anno);

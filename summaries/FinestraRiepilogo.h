@@ -61,6 +61,8 @@ protected:
     void visualizzaSelezione();
 
 private:
+    void CostruisciDisegno() override;
+
     std::unique_ptr<Ui::FinestraRiepilogo> ui;
     TipoRiepilogo tipo_;
     QString archivio_;

@@ -32,8 +32,10 @@ QStringList paragrafiGuida() {
 
 } // namespace
 
-TfrmRiepLavoro::TfrmRiepLavoro(QWidget* proprietario)
-    : FinestraBase(proprietario), ui(Disegno<Ui::TfrmRiepLavoro>(this)) {
+TfrmRiepLavoro::TfrmRiepLavoro(QWidget* proprietario) : FinestraBase(proprietario) {}
+
+void TfrmRiepLavoro::CostruisciDisegno() {
+    ui = Disegno<Ui::TfrmRiepLavoro>(this);
     // A window of its own, with the usual title-bar buttons, that opens maximised.
     setWindowFlag(Qt::Window);
     setWindowState(Qt::WindowMaximized);

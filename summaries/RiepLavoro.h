@@ -37,6 +37,8 @@ public:
     void btnEsciClick();
 
 private:
+    void CostruisciDisegno() override;
+
     std::unique_ptr<Ui::TfrmRiepLavoro> ui;
     RichiestaIncassi richiesta_;
 };

@@ -71,11 +71,17 @@ const Finestra iban{"Iban",
                     "IT60X054281110100000012345",
                     "Attenzione: l'IBAN deve essere"};
 
+// A fresh window with its design built, as its opener's preset builds it.
+FinestraControllo* preparata(FinestraControllo* finestra) {
+    finestra->PreparaDisegno();
+    return finestra;
+}
+
 // A check window of one kind, with its edit and buttons.
 class FinestraAperta {
 public:
     explicit FinestraAperta(const Finestra& tipo)
-        : finestra(tipo.crea()), campo(finestra->findChild<QLineEdit*>(tipo.campo)),
+        : finestra(preparata(tipo.crea())), campo(finestra->findChild<QLineEdit*>(tipo.campo)),
           controlla(finestra->findChild<QPushButton*>("btnControlla")),
           chiudi(finestra->findChild<QPushButton*>("btnChiudi")) {}
 

@@ -135,6 +135,7 @@ class FinestreCreate : public Finestre {};
 // Pictures are read only when shown, so a wrong path in a design would show
 // only then: every picture named by the windows created at start reads.
 TEST_F(FinestreCreate, EveryPictureOfTheDesignsReads) {
+    PreparaDisegniDialoghi();
     QStringList percorsi;
     for (const QWidget* finestra : QApplication::topLevelWidgets()) {
         for (const ImmagineSvg* immagine : finestra->findChildren<ImmagineSvg*>()) {
@@ -164,6 +165,7 @@ bool disposto(const QLayout* disposizione, const QWidget* widget) {
 // A picture has nothing to measure by until it is first shown, so a layout
 // must not size it by its contents.
 TEST_F(FinestreCreate, PicturesPlacedByALayoutHaveAFixedSize) {
+    PreparaDisegniDialoghi();
     int disposte = 0;
     for (const QWidget* finestra : QApplication::topLevelWidgets()) {
         for (const ImmagineSvg* immagine : finestra->findChildren<ImmagineSvg*>()) {

@@ -599,8 +599,8 @@ TEST_F(Calendario, ImportWritesTheDateIntoTheEditOfItsMode) {
             campo(d)->setText("01/01/2026");
         }
         auto* calendario = new TfrmCalendario(frmRicevute);
+        calendario->ImpostaModo(c.modo);
         EXPECT_EQ(calendario->windowTitle(), " Importazione data");
-        calendario->findChild<QLabel*>("lblMemory")->setText(c.modo);
         calendario->findChild<QCalendarWidget*>("calAppuntamenti")
             ->setSelectedDate(QDate(2026, 3, 5));
         calendario->show();

@@ -20,6 +20,7 @@ QString nome(QWidget* controllo) {
 // a screen reader can say (and an accessibility-driven test can find): its
 // caption, its label, or for a picture button its hint's words.
 TEST_F(NomiAccessibili, EveryControlAUserActsOnHasAName) {
+    PreparaDisegniDialoghi();
     QStringList senzaNome;
     for (QWidget* finestra : QApplication::topLevelWidgets()) {
         for (QWidget* controllo : finestra->findChildren<QWidget*>()) {

@@ -1,4 +1,5 @@
 #include "common/Archivio.h"
+#include "common/FinestraBase.h"
 #include "common/Guida.h"
 #include "common/InterazioneQt.h"
 #include "customers/Clienti.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -89,6 +91,45 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
         EXPECT_EQ(frmAvvio, nullptr);
         EXPECT_TRUE(finestreVisibili().isEmpty());
     }
+}
+
+class Creazione : public Finestre {};
+
+// Of the 29 windows created at start, the 21 dialogs are never shown: every
+// use creates a fresh one. So their start instances never build a design.
+TEST_F(Creazione, TheDialogsCreatedAtStartBuildNoDesign) {
+    int dialoghi = 0;
+    for (const QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (const auto* dialogo = dynamic_cast<const FinestraBase<QDialog>*>(finestra)) {
+            ++dialoghi;
+            EXPECT_FALSE(dialogo->DisegnoPronto()) << finestra->metaObject()->className();
+            EXPECT_TRUE(finestra->findChildren<QWidget*>().isEmpty())
+                << finestra->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(dialoghi, 21);
+}
+
+// The hidden windows are polished (style sheets, fonts) when first shown:
+// the first turn of the event loop, before the access window paints, leaves
+// them alone.
+TEST_F(Creazione, TheHiddenWindowsArePolishedWhenFirstShown) {
+    struct ContaRifiniture : QObject {
+        bool eventFilter(QObject* oggetto, QEvent* evento) override {
+            if (evento->type() == QEvent::Polish) {
+                rifinite.insert(static_cast<QWidget*>(oggetto)->window());
+            }
+            return false;
+        }
+        QSet<QWidget*> rifinite;
+    } conta;
+    qApp->installEventFilter(&conta);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(conta.rifinite.isEmpty());
+
+    frmAvvio->show();
+    EXPECT_EQ(conta.rifinite, QSet<QWidget*>{frmAvvio});
+    qApp->removeEventFilter(&conta);
 }
 
 // The program ignores the signal of the file-size limit, so an append that

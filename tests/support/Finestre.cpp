@@ -1,6 +1,9 @@
 #include "tests/support/Finestre.h"
 
+#include "common/FinestraBase.h"
 #include "shell/Programma.h"
+
+#include <QApplication>
 
 Finestre::Finestre() {
     CreaFinestre();
@@ -8,4 +11,12 @@ Finestre::Finestre() {
 
 Finestre::~Finestre() {
     DistruggiFinestre();
+}
+
+void Finestre::PreparaDisegniDialoghi() {
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (const auto* dialogo = dynamic_cast<const FinestraBase<QDialog>*>(finestra)) {
+            dialogo->PreparaDisegno();
+        }
+    }
 }

@@ -10,4 +10,9 @@ class Finestre : public Ambiente {
 protected:
     Finestre();
     ~Finestre() override;
+
+    // Builds the design of every dialog created at start, which the program
+    // never shows and so never builds, for the tests that look inside every
+    // window.
+    static void PreparaDisegniDialoghi();
 };
