@@ -366,7 +366,7 @@ esportazione_ricevute() {
     foto esporta-ricevute-domanda
     tasti Return
     sleep 1
-    messaggio esporta-ricevute-fatto
+    domanda_no esporta-ricevute-fatto
     tasti Escape
     chiusa "Esporta archivio ricevute"
 }
