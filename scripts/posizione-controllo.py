@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# Debian's own Python, for which the accessibility binding (python3-gi,
+# gir1.2-atspi-2.0) is installed.
 # Finds a control of the running program on the screen through the
 # accessibility bus and prints the screen point of its middle, "x y", for
 # xdotool. Used by scripts/schermate.sh, which clicks there with a real mouse

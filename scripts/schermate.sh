@@ -22,7 +22,6 @@
 # reported on the terminal and in avvisi.txt of its size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-radice=$(pwd)
 
 cartella=$(realpath -m "${1:-build/schermate}")
 shift || true
@@ -578,6 +577,5 @@ for dimensione in "${dimensioni[@]}"; do
         echo "schermate: the program did not end from the launcher's exit" >&2
     fi
     ferma
-    cd "$radice"
     echo "$dimensione: $(ls "$uscita"/*.png | wc -l) pictures in $uscita"
 done
