@@ -119,7 +119,10 @@ void InterazioneQt::anteprima(QWidget* finestra, QPrinter& stampante,
     QPrintPreviewDialog dialogo(&stampante, finestra);
     QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
                      [&disegna](QPrinter* p) { disegna(p); });
-    esegui(dialogo);
+    // The whole screen: at Qt's own size the page is small and, on a
+    // 1024 x 768 screen, the toolbar hides its print button.
+    dialogo.setWindowState(dialogo.windowState() | Qt::WindowMaximized);
+    dialogo.exec();
 }
 
 void InterazioneQt::apri(const QUrl& indirizzo) {

@@ -2,6 +2,7 @@
 
 #include "common/Tasti.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -9,8 +10,10 @@ void CollegaSuggerimenti(QLabel* panInfo, std::initializer_list<Suggerimento> vo
                          std::initializer_list<QWidget*> sfondi) {
     for (const Suggerimento& voce : voci) {
         // A picture button has no caption: its hint's words name it for
-        // screen readers.
-        if (voce.controllo->accessibleName().isEmpty()) {
+        // screen readers (a field is named by its caption label instead).
+        const auto* pulsante = qobject_cast<const QAbstractButton*>(voce.controllo);
+        if (pulsante != nullptr && pulsante->text().isEmpty() &&
+            pulsante->accessibleName().isEmpty()) {
             voce.controllo->setAccessibleName(voce.testo);
         }
         suEvento(voce.controllo, [panInfo, testo = voce.testo](QEvent* evento) {

@@ -9,7 +9,8 @@
 //                       {this, ui->panContainer, ui->imgDecorazione});
 //
 // A background widget takes the move only where no control lies over it. A
-// listed control without an accessible name takes its hint as its name.
+// listed picture button without a caption or an accessible name takes its
+// hint as its name.
 #pragma once
 
 #include <QString>
