@@ -64,6 +64,6 @@ struct EsitoIncassi {
 };
 
 // Reads the archive in blocks. A receipt is listed when every key in use
-// occurs in its field (customer, plate), lower-cased, and its issue date lies
-// in the interval; a key made only of blanks is not in use.
+// occurs in its field as stored (customer, plate), both lower-cased, and its
+// issue date lies in the interval; a key made only of blanks is not in use.
 EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta);
