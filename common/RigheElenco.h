@@ -29,6 +29,10 @@ void AccodaRigaRicevuta(QString& riga, const TRicevuta& ricevuta);
 // Where the amount starts in a receipt line, counted from 0.
 inline constexpr qsizetype InizioImportoRigaRicevuta = 145;
 
+// Where a receipt line goes on after "Data: " and the date column, counted
+// from 0.
+inline constexpr qsizetype FineDataRigaRicevuta = 16;
+
 // The fields a receipt line shows, the issue date first: a reader decodes
 // these alone.
 inline constexpr std::array<TRicevuta::Campo, 9> CampiRigaRicevuta{

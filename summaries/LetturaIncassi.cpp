@@ -19,12 +19,15 @@ struct RigaDatata {
     RigaIncasso riga;
 };
 
+// By the calendar day, then by what follows the date column, so that the
+// way a date is written does not order the lines of one day.
 void ordina(std::vector<RigaDatata>& righe) {
     std::stable_sort(righe.begin(), righe.end(), [](const RigaDatata& a, const RigaDatata& b) {
         if (a.giorno != b.giorno) {
             return a.giorno < b.giorno;
         }
-        return ConfrontaSenzaMaiuscole(a.riga.testo, b.riga.testo) < 0;
+        return ConfrontaSenzaMaiuscole(QStringView(a.riga.testo).sliced(FineDataRigaRicevuta),
+                                       QStringView(b.riga.testo).sliced(FineDataRigaRicevuta)) < 0;
     });
 }
 

@@ -128,6 +128,31 @@ TEST_F(Incassi, TheKeysInUseMustAllOccurAndTheLinesStandInCalendarOrder) {
     }
 }
 
+TEST_F(Incassi, LinesOfOneDayGoByWhatFollowsTheDateHoweverTheDateIsWritten) {
+    const struct {
+        const char* nome;
+        std::vector<VoceProva> voci;
+        std::vector<qint64> numeri;
+    } casi[] = {
+        {"the short date of a later name",
+         {{"05/03/2026", "Zanetti", "1,00"}, {"5/3/2026", "Rossini", "1,00"}},
+         {2, 1}},
+        {"the long date of a later name",
+         {{"5/3/2026", "Zanetti", "1,00"}, {"05/03/2026", "Rossini", "1,00"}},
+         {2, 1}},
+        {"the same rest without regard to case keeps the archive order",
+         {{"5/03/2026", "rossini", "1,00"}, {"05/03/2026", "ROSSINI", "1,00"}},
+         {1, 2}},
+        {"another day goes by the calendar",
+         {{"06/03/2026", "Abete", "1,00"}, {"5/3/2026", "Zanetti", "1,00"}},
+         {2, 1}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(numeri(leggi("", "", "01/01/2026", "31/12/2026", c.voci)), c.numeri);
+    }
+}
+
 TEST_F(Incassi, KeysMeetTheFieldAsStoredBlanksIncluded) {
     // Blanks at the ends of fields, as another program may store them.
     QByteArray archivio = ArchivioProva({{"05/03/2026", "Anna Rossi", "1,00", "AB123CD"},
