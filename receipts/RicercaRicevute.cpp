@@ -4,19 +4,20 @@
 #include "common/CriteriRicerca.h"
 #include "common/RigheElenco.h"
 
-EsitoRicercaRicevute CercaRicevute(const QString& percorsoArchivio, const CriteriRicevute& testi) {
-    CriteriRicerca<TRicevuta> criteri;
+EsitoRicercaRicevute CercaRicevute(const QString& percorsoArchivio,
+                                   const CriteriRicevute& criteri) {
+    CriteriRicerca<TRicevuta> usati;
     for (int i = 0; i < NumeroCriteriRicevute; ++i) {
-        criteri.aggiungi(CampiCriteriRicevute[i], testi[i]);
+        usati.aggiungi(CampiCriteriRicevute[i], criteri[i]);
     }
     EsitoRicercaRicevute esito;
-    esito.criteriInUso = criteri.inUso();
+    esito.criteriInUso = usati.inUso();
     // One record serves every line, so its texts keep their buffers; only
     // the fields of the line are decoded, and only for the receipts listed.
     TRicevuta campi;
     const ArchivioRicevute archivio(percorsoArchivio);
     esito.accesso = archivio.scorriViste([&](qint64 numero, const VistaRecord<TRicevuta>& vista) {
-        if (criteri.soddisfatti(vista)) {
+        if (usati.soddisfatti(vista)) {
             vista.leggi(CampiRigaRicevuta, campi);
             QString riga;
             riga.reserve(InizioImportoRigaRicevuta + 16);
