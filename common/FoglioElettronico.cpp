@@ -46,7 +46,15 @@ constexpr char dopoNome[] = "</x:Name>"
                             "<body>"
                             "<table x:str>";
 constexpr char inizioTitolo[] = "<td style=\"text-align: left; font-weight: bold;\" width=";
-constexpr char inizioCella[] = "<td style=\"text-align: left;\">";
+constexpr char inizioCella[] = "<td style=\"text-align: left;\"";
+// Every cell is text twice over: Excel takes x:str on the table, and
+// LibreOffice, whose HTML import ignores x:str, takes the number format of a
+// cell's sdnum: the language the format is written in (1040, Italian), the
+// cell's language (0, the system's) and the format, "@" for text. So a tariff
+// of four decimals, a VAT number with its leading zero or a value that begins
+// with "=" keeps its written form and is never read as a number, a date or a
+// formula. The mark is the last attribute of every cell's start tag.
+constexpr char marcaTesto[] = " sdnum=\"1040;0;@\">";
 constexpr char fineCella[] = "</td>";
 constexpr char coda[] = "</table></body></html>";
 
@@ -163,7 +171,7 @@ bool ScriviFoglio(QIODevice& uscita, QStringView nomeFoglio, std::span<const Col
         u << inizioTitolo;
         const QByteArray larghezza = QByteArray::number(colonna.larghezza);
         u.scrivi(larghezza.constData(), larghezza.size());
-        u << ">";
+        u << marcaTesto;
         u.testo(colonna.titolo);
         u << fineCella;
     }
@@ -173,6 +181,7 @@ bool ScriviFoglio(QIODevice& uscita, QStringView nomeFoglio, std::span<const Col
         u << "<tr>";
         for (qsizetype colonna = 0; colonna < quante; ++colonna) {
             u << inizioCella;
+            u << marcaTesto;
             u.testo(cella(riga, colonna));
             u << fineCella;
         }

@@ -2,7 +2,8 @@
 // HTML form that spreadsheet programs open as a worksheet. The document is a
 // single line of Windows-1252 bytes without a byte-order mark; every cell is
 // trimmed, and '&', '<', '>' and '"' are escaped in cells and titles alike, so
-// that no value can break the table.
+// that no value can break the table. Every cell is marked as text for Excel
+// and for LibreOffice alike, so it arrives as the text written.
 #pragma once
 
 #include <QString>

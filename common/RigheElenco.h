@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 
 // Appends one column: the text trimmed (characters of code 32 or less off
 // both ends), then cut to the width or filled up with blanks to it.
@@ -27,6 +28,17 @@ void AccodaRigaRicevuta(QString& riga, const TRicevuta& ricevuta);
 
 // Where the amount starts in a receipt line, counted from 0.
 inline constexpr qsizetype InizioImportoRigaRicevuta = 145;
+
+// Where a receipt line goes on after "Data: " and the date column, counted
+// from 0.
+inline constexpr qsizetype FineDataRigaRicevuta = 16;
+
+// The fields a receipt line shows, the issue date first: a reader decodes
+// these alone.
+inline constexpr std::array<TRicevuta::Campo, 9> CampiRigaRicevuta{
+    TRicevuta::Data,  TRicevuta::Cliente, TRicevuta::Veicolo, TRicevuta::Targa,  TRicevuta::DaOre,
+    TRicevuta::DaMin, TRicevuta::AOre,    TRicevuta::AMin,    TRicevuta::Totale,
+};
 
 // The line of a customer in the customer search and the customers to
 // recontact (RigaElenco): the name in 26 characters, "  Tel. ", the

@@ -1,45 +1,18 @@
 #include "customers/RicercaClienti.h"
 
-#include "common/ChiaveCampo.h"
-#include "common/Testo.h"
+#include "common/CriteriRicerca.h"
 #include "customers/ElencoClienti.h"
 
-#include <vector>
-
-namespace {
-
-struct FiltroInUso {
-    TSchedaCliente::Campo campo;
-    ChiaveCampo chiave;
-};
-
-std::vector<FiltroInUso> inUso(const FiltriClienti& filtri) {
-    std::vector<FiltroInUso> usati;
-    for (int i = 0; i < NumeroFiltriClienti; ++i) {
-        // A filter of blanks only is not in use and is not sought.
-        if (!TagliaVista(filtri[i]).isEmpty()) {
-            usati.push_back({CampiFiltriClienti[i], ChiaveCampo(filtri[i])});
-        }
-    }
-    return usati;
-}
-
-} // namespace
-
 EsitoRicercaClienti CercaClienti(const QString& percorsoArchivio, const FiltriClienti& filtri) {
-    const std::vector<FiltroInUso> usati = inUso(filtri);
+    CriteriRicerca<TSchedaCliente> criteri;
+    for (int i = 0; i < NumeroFiltriClienti; ++i) {
+        criteri.aggiungi(CampiFiltriClienti[i], filtri[i]);
+    }
     EsitoRicercaClienti esito;
-    esito.criteriInUso = static_cast<int>(usati.size());
+    esito.criteriInUso = criteri.inUso();
     esito.accesso = ElencaClienti(
         percorsoArchivio, TSchedaCliente::Note,
-        [&usati](const VistaRecord<TSchedaCliente>& vista) {
-            for (const FiltroInUso& f : usati) {
-                if (!f.chiave.in(vista.byteCampo(f.campo))) {
-                    return false;
-                }
-            }
-            return true;
-        },
+        [&criteri](const VistaRecord<TSchedaCliente>& vista) { return criteri.soddisfatti(vista); },
         esito.voci);
     return esito;
 }

@@ -1,51 +1,27 @@
 #include "receipts/RicercaRicevute.h"
 
 #include "common/Archivio.h"
+#include "common/CriteriRicerca.h"
 #include "common/RigheElenco.h"
-#include "common/Testo.h"
-
-#include <vector>
-
-namespace {
-
-struct CriterioInUso {
-    TRicevuta::Campo campo;
-    QString chiave; // lower-cased, as typed
-};
-
-std::vector<CriterioInUso> inUso(const CriteriRicevute& criteri) {
-    std::vector<CriterioInUso> usati;
-    for (int i = 0; i < NumeroCriteriRicevute; ++i) {
-        // A criterion of blanks only is not in use and is not sought.
-        if (!Taglia(criteri[i]).isEmpty()) {
-            usati.push_back({CampiCriteriRicevute[i], MinuscoloAscii(criteri[i])});
-        }
-    }
-    return usati;
-}
-
-bool corrisponde(const TRicevuta& ricevuta, const std::vector<CriterioInUso>& usati) {
-    for (const CriterioInUso& c : usati) {
-        if (!ContieneChiave(ricevuta[c.campo], c.chiave)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 EsitoRicercaRicevute CercaRicevute(const QString& percorsoArchivio,
                                    const CriteriRicevute& criteri) {
-    const std::vector<CriterioInUso> usati = inUso(criteri);
+    CriteriRicerca<TRicevuta> usati;
+    for (int i = 0; i < NumeroCriteriRicevute; ++i) {
+        usati.aggiungi(CampiCriteriRicevute[i], criteri[i]);
+    }
     EsitoRicercaRicevute esito;
-    esito.criteriInUso = static_cast<int>(usati.size());
+    esito.criteriInUso = usati.inUso();
+    // One record serves every line, so its texts keep their buffers; only
+    // the fields of the line are decoded, and only for the receipts listed.
+    TRicevuta campi;
     const ArchivioRicevute archivio(percorsoArchivio);
-    esito.accesso = archivio.scorri([&](qint64 numero, const TRicevuta& ricevuta) {
-        if (corrisponde(ricevuta, usati)) {
+    esito.accesso = archivio.scorriViste([&](qint64 numero, const VistaRecord<TRicevuta>& vista) {
+        if (usati.soddisfatti(vista)) {
+            vista.leggi(CampiRigaRicevuta, campi);
             QString riga;
             riga.reserve(InizioImportoRigaRicevuta + 16);
-            AccodaRigaRicevuta(riga, ricevuta);
+            AccodaRigaRicevuta(riga, campi);
             esito.voci.aggiungi(std::move(riga), numero);
         }
         return true;

@@ -27,7 +27,7 @@ using EsitoRicercaRicevute = EsitoRicerca;
 // Reads the archive once, from the first record to the last (a missing
 // archive is created empty), and lists the receipts that hold every
 // criterion in use in its field. A criterion is in use when its text,
-// trimmed, is not empty; it is sought as typed, blanks included, with the
-// field and the criterion lower-cased (the letters A to Z only). With no
+// trimmed, is not empty; it is sought as typed, blanks included, in the
+// field as stored, both lower-cased (the letters A to Z only). With no
 // criterion in use every receipt is listed.
 EsitoRicercaRicevute CercaRicevute(const QString& percorsoArchivio, const CriteriRicevute& criteri);

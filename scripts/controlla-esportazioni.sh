@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Opens both spreadsheet exports with a real spreadsheet program: writes a
 # small receipt archive and a small customer archive (escaped characters,
-# accented letters, the euro sign, a character outside Windows-1252), exports
-# them as the program does, converts the two files to CSV with LibreOffice
-# headless and checks that every header and every cell arrives in its own
-# column with its own text. Installs libreoffice-calc with apt-get when it is
-# missing. Not part of the tests.
+# accented letters, the euro sign, a character outside Windows-1252, tariffs
+# of three and four decimals, VAT numbers with a leading zero, a card number,
+# dates, and values that begin with "=", "+", "-" or "@"), exports them as the
+# program does, and opens the two files with LibreOffice headless under three
+# imports of its HTML filter: its default, the Italian one (numbers and dates
+# read as in Italy) and the Italian one that also detects dates and other
+# special numbers. Each time it checks that every header and every cell
+# arrives in its own column, with exactly the text written, as text: never a
+# number, a date or a formula. Installs libreoffice-calc with apt-get when it
+# is missing. Not part of the tests.
 #   bash scripts/controlla-esportazioni.sh [build folder, build-test by default]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,50 +32,116 @@ lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
 "$costruzione/tests/common/esportazioni_campione" "$lavoro"
 
+# The imports: a name and the options of the HTML filter, "language
+# detect-special-numbers detect-scientific" (1040 is Italian); no options is
+# LibreOffice's default, which reads numbers in the language of the system
+# (here the C locale, so English).
+importazioni=(
+    "predefinita|"
+    "italiana|1040"
+    "italiana-con-date|1040 1 1"
+)
+
 # The files are HTML tables: naming the Calc HTML filter makes LibreOffice
 # read them as a sheet, never as a text document. A profile of its own keeps
-# a LibreOffice already running out of the way. CSV out: comma, double
-# quotes, UTF-8, the cells as they are shown.
-for nome in Ricevute_e_Tagliandi Contatti; do
-    libreoffice -env:UserInstallation="file://$lavoro/profilo" --headless \
-        --infilter="HTML (StarCalc)" \
-        --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' \
-        --outdir "$lavoro/csv" "$lavoro/$nome.xls" >/dev/null 2>&1
+# a LibreOffice already running out of the way. Flat ODF out: it tells the
+# kind of every cell (text, number, date) and any formula.
+for importazione in "${importazioni[@]}"; do
+    nome=${importazione%%|*}
+    opzioni=${importazione#*|}
+    filtro="HTML (StarCalc)${opzioni:+:$opzioni}"
+    for file in Ricevute_e_Tagliandi Contatti; do
+        LC_ALL=C.UTF-8 libreoffice -env:UserInstallation="file://$lavoro/profilo" --headless \
+            --infilter="$filtro" --convert-to fods \
+            --outdir "$lavoro/$nome" "$lavoro/$file.xls" >/dev/null 2>&1
+    done
 done
 
-python3 - "$lavoro" <<'PYTHON'
-import csv, json, sys, pathlib
+python3 - "$lavoro" "${importazioni[@]}" <<'PYTHON'
+import json, sys, pathlib
+import xml.etree.ElementTree as ET
+
+TABLE = "{urn:oasis:names:tc:opendocument:xmlns:table:1.0}"
+OFFICE = "{urn:oasis:names:tc:opendocument:xmlns:office:1.0}"
+TEXT = "{urn:oasis:names:tc:opendocument:xmlns:text:1.0}"
+
+def testo(elemento):
+    """The text of a paragraph, runs of blanks and tabs included."""
+    parti = [elemento.text or ""]
+    for figlio in elemento:
+        if figlio.tag == TEXT + "s":
+            parti.append(" " * int(figlio.get(TEXT + "c", "1")))
+        elif figlio.tag == TEXT + "tab":
+            parti.append("\t")
+        elif figlio.tag == TEXT + "line-break":
+            parti.append("\n")
+        else:
+            parti.append(testo(figlio))
+        parti.append(figlio.tail or "")
+    return "".join(parti)
+
+def foglio(percorso):
+    """The first sheet's rows: each cell as (text, kind, formula)."""
+    tabella = next(ET.parse(percorso).getroot().iter(TABLE + "table"))
+    righe = []
+    for riga in tabella.iter(TABLE + "table-row"):
+        celle = []
+        for cella in riga:
+            if cella.tag not in (TABLE + "table-cell", TABLE + "covered-table-cell"):
+                continue
+            valore = ("\n".join(testo(p) for p in cella.findall(TEXT + "p")),
+                      cella.get(OFFICE + "value-type"), cella.get(TABLE + "formula"))
+            volte = int(cella.get(TABLE + "number-columns-repeated", "1"))
+            celle.extend([valore] * min(volte, 1024))
+        while celle and celle[-1] == ("", None, None):
+            celle.pop()
+        righe.append(celle)
+    while righe and not righe[-1]:
+        righe.pop()
+    return righe
 
 lavoro = pathlib.Path(sys.argv[1])
 errori = 0
-for nome in ("Ricevute_e_Tagliandi", "Contatti"):
-    atteso = json.loads((lavoro / f"{nome}.xls.json").read_text(encoding="utf-8"))
-    percorso = lavoro / "csv" / f"{nome}.csv"
-    if not percorso.exists():
-        print(f"{nome}.xls: LibreOffice wrote no CSV")
-        errori += 1
-        continue
-    with percorso.open(encoding="utf-8", newline="") as f:
-        letto = list(csv.reader(f))
-    # Trailing empty cells of a row are not written by the CSV export.
-    colonne = len(atteso[0])
-    letto = [riga + [""] * (colonne - len(riga)) for riga in letto]
-    sbagliati = []
-    if len(letto) != len(atteso):
-        sbagliati.append(f"{len(letto)} rows instead of {len(atteso)}")
-    for r, (riga_attesa, riga_letta) in enumerate(zip(atteso, letto)):
-        if len(riga_letta) != colonne:
-            sbagliati.append(f"row {r + 1}: {len(riga_letta)} columns instead of {colonne}")
+for importazione in sys.argv[2:]:
+    nome, opzioni = importazione.split("|", 1)
+    print(f"Import '{nome}' (HTML filter options: {opzioni or 'none'}):")
+    for file in ("Ricevute_e_Tagliandi", "Contatti"):
+        atteso = json.loads((lavoro / f"{file}.xls.json").read_text(encoding="utf-8"))
+        percorso = lavoro / nome / f"{file}.fods"
+        if not percorso.exists():
+            print(f"  {file}.xls: LibreOffice wrote nothing")
+            errori += 1
             continue
-        for c, (a, l) in enumerate(zip(riga_attesa, riga_letta)):
-            if a != l:
-                sbagliati.append(f"row {r + 1}, column {c + 1}: {l!r} instead of {a!r}")
-    if sbagliati:
-        errori += 1
-        print(f"{nome}.xls: {len(sbagliati)} differences")
-        for s in sbagliati:
-            print("  " + s)
-    else:
-        print(f"{nome}.xls: {len(atteso)} rows of {colonne} columns, every header and cell in its column")
+        letto = foglio(percorso)
+        colonne = len(atteso[0])
+        sbagliati = []
+        if len(letto) != len(atteso):
+            sbagliati.append(f"{len(letto)} rows instead of {len(atteso)}")
+        formule = []
+        for r, (riga_attesa, riga_letta) in enumerate(zip(atteso, letto), start=1):
+            if len(riga_letta) > colonne:
+                sbagliati.append(f"row {r}: {len(riga_letta)} columns instead of {colonne}")
+                continue
+            riga_letta = riga_letta + [("", None, None)] * (colonne - len(riga_letta))
+            for c, (a, (t, tipo, formula)) in enumerate(zip(riga_attesa, riga_letta), start=1):
+                if formula:
+                    sbagliati.append(f"row {r}, column {c}: the formula {formula!r} instead of the text {a!r}")
+                elif t != a:
+                    sbagliati.append(f"row {r}, column {c}: {t!r} instead of {a!r}")
+                elif tipo not in ("string", None) or (tipo is None and a):
+                    sbagliati.append(f"row {r}, column {c}: {a!r} arrives as a {tipo}, not as text")
+                elif a[:1] in ("=", "+", "-", "@"):
+                    formule.append(a)
+        if sbagliati:
+            errori += 1
+            print(f"  {file}.xls: {len(sbagliati)} differences")
+            for s in sbagliati:
+                print("    " + s)
+        else:
+            print(f"  {file}.xls: {len(atteso)} rows of {colonne} columns, every header and cell "
+                  f"in its column as the text written, all text")
+        if formule:
+            print(f"    {len(formule)} cells that begin with = + - @ arrive as text: "
+                  + ", ".join(formule))
 sys.exit(1 if errori else 0)
 PYTHON

@@ -1,34 +1,33 @@
 #include "summaries/LetturaIncassi.h"
 
 #include "common/Archivio.h"
+#include "common/CriteriRicerca.h"
 #include "common/Date.h"
 #include "common/RigheElenco.h"
 #include "common/Testo.h"
 #include "summaries/SommaImporti.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
-// A key of the statement over one field of the receipt.
-struct Chiave {
-    QString testo;
-    TRicevuta::Campo campo;
-
-    bool inUso() const { return !TagliaVista(testo).isEmpty(); }
-};
+static_assert(CampiRigaRicevuta[0] == TRicevuta::Data);
 
 struct RigaDatata {
     qint64 giorno; // Julian day of the issue date
     RigaIncasso riga;
 };
 
+// By the calendar day, then by what follows the date column, so that the
+// way a date is written does not order the lines of one day.
 void ordina(std::vector<RigaDatata>& righe) {
     std::stable_sort(righe.begin(), righe.end(), [](const RigaDatata& a, const RigaDatata& b) {
         if (a.giorno != b.giorno) {
             return a.giorno < b.giorno;
         }
-        return ConfrontaSenzaMaiuscole(a.riga.testo, b.riga.testo) < 0;
+        return ConfrontaSenzaMaiuscole(QStringView(a.riga.testo).sliced(FineDataRigaRicevuta),
+                                       QStringView(b.riga.testo).sliced(FineDataRigaRicevuta)) < 0;
     });
 }
 
@@ -36,15 +35,10 @@ void ordina(std::vector<RigaDatata>& righe) {
 
 EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta) {
     EsitoIncassi esito;
-    std::vector<Chiave> chiavi;
-    for (Chiave chiave : {Chiave{richiesta.cliente, TRicevuta::Cliente},
-                          Chiave{richiesta.targa, TRicevuta::Targa}}) {
-        if (chiave.inUso()) {
-            chiave.testo = MinuscoloAscii(chiave.testo);
-            chiavi.push_back(std::move(chiave));
-        }
-    }
-    esito.criteri = static_cast<int>(chiavi.size());
+    CriteriRicerca<TRicevuta> chiavi;
+    chiavi.aggiungi(TRicevuta::Cliente, richiesta.cliente);
+    chiavi.aggiungi(TRicevuta::Targa, richiesta.targa);
+    esito.criteri = chiavi.inUso();
     const QString cliente = Taglia(richiesta.cliente);
     esito.titolo = cliente.isEmpty() ? QStringLiteral("- - -") : cliente;
 
@@ -58,31 +52,35 @@ EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta) {
         esito.recordArresto = numero;
         return false;
     };
+    // One record serves every receipt, so its texts keep their buffers.
+    TRicevuta r;
     const ArchivioRicevute archivio(Taglia(richiesta.archivio));
-    const bool letto = archivio.scorri([&](qint64 numero, const TRicevuta& r) {
-        for (const Chiave& chiave : chiavi) {
-            if (!ContieneChiave(r[chiave.campo], chiave.testo)) {
+    const bool letto =
+        archivio.scorriViste([&](qint64 numero, const VistaRecord<TRicevuta>& vista) {
+            if (!chiavi.soddisfatti(vista)) {
                 return true;
             }
-        }
-        // Only a receipt that matched the keys has its date read; the end of
-        // the interval counts only for a date not before its start.
-        const std::optional<QDate> data = LeggiData(r[TRicevuta::Data]);
-        if (!inizio || !data) {
-            return ferma(EsitoIncassi::Fine::DataNonValida, numero);
-        }
-        if (*inizio > *data) {
-            return true;
-        }
-        if (!fine) {
-            return ferma(EsitoIncassi::Fine::DataNonValida, numero);
-        }
-        if (*fine < *data) {
-            return true;
-        }
-        righe.push_back({data->toJulianDay(), {RigaRicevuta(r), numero}});
-        return somma.aggiungi(r) || ferma(EsitoIncassi::Fine::ImportoNonNumerico, numero);
-    });
+            // Only a receipt that matched the keys has its date read; the end of
+            // the interval counts only for a date not before its start.
+            vista.leggi(TRicevuta::Data, r[TRicevuta::Data]);
+            const std::optional<QDate> data = LeggiData(r[TRicevuta::Data]);
+            if (!inizio || !data) {
+                return ferma(EsitoIncassi::Fine::DataNonValida, numero);
+            }
+            if (*inizio > *data) {
+                return true;
+            }
+            if (!fine) {
+                return ferma(EsitoIncassi::Fine::DataNonValida, numero);
+            }
+            if (*fine < *data) {
+                return true;
+            }
+            // The other fields of the line, the amount among them.
+            vista.leggi(std::span(CampiRigaRicevuta).subspan(1), r);
+            righe.push_back({data->toJulianDay(), {RigaRicevuta(r), numero}});
+            return somma.aggiungi(r) || ferma(EsitoIncassi::Fine::ImportoNonNumerico, numero);
+        });
     esito.totale = somma.totale();
     if (!letto && esito.completa()) {
         esito.fine = EsitoIncassi::Fine::ErroreArchivio;

@@ -46,9 +46,10 @@ struct EsitoIncassi {
     int criteri = 0;
     // The customer key trimmed, "- - -" without one (titTipologia).
     QString titolo;
-    // Ordered by the calendar date of issue, then by the whole line compared
-    // without regard to case; equal lines in archive order. After a stop,
-    // the lines read so far in the same order.
+    // Ordered by the calendar date of issue, then by the rest of the line
+    // after the date column compared without regard to case; lines equal in
+    // that in archive order. After a stop, the lines read so far in the same
+    // order.
     std::vector<RigaIncasso> righe;
     // The sum of the listed amounts, as stored, in a double.
     double totale = 0;
@@ -64,6 +65,6 @@ struct EsitoIncassi {
 };
 
 // Reads the archive in blocks. A receipt is listed when every key in use
-// occurs in its field (customer, plate), lower-cased, and its issue date lies
-// in the interval; a key made only of blanks is not in use.
+// occurs in its field as stored (customer, plate), both lower-cased, and its
+// issue date lies in the interval; a key made only of blanks is not in use.
 EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta);

@@ -4,7 +4,7 @@
 // the header row first, each cell trimmed as the Windows-1252 file can hold
 // it.
 // scripts/controlla-esportazioni.sh opens the exports with LibreOffice and
-// compares.
+// compares the text and the kind of every cell.
 //   esportazioni_campione <folder>
 #include "common/Archivio.h"
 #include "common/CartellaProgramma.h"
@@ -30,7 +30,9 @@ template <typename Record> Record record(const QStringList& valori) {
 }
 
 // Escaped characters, accented letters, the euro sign, a character that the
-// code page cannot hold, empty fields and empty hours.
+// code page cannot hold, empty fields and empty hours; amounts and tariffs
+// of two, three and four decimals, a negative amount, and values that a
+// spreadsheet would take for a formula, a number or a date.
 const QList<QStringList> ricevute = {
     {"05/03/2026", "Fiat Panda", "AB123CD", "Rossi & Figli <srl> \"Il Faro\"", "05/03/2026", "08",
      "05", "05/03/2026", "17", "45", "9,67", "1,50", "0,00", "14,50", "Contanti"},
@@ -38,6 +40,11 @@ const QList<QStringList> ricevute = {
      "06/03/2026", "", "", "06/03/2026", "", "", "", "2,00", "1,00", "-1,00", "  Bancomat  "},
     {"07/03/2026", "", "", "Ωmega <b>grassetto</b> a < b > c", "", "", "", "", "", "", "", "", "",
      "", "€ carta; pagato all'uscita, tutto in ordine"},
+    {"08/03/2026", "=HYPERLINK(\"http://example.com\";\"clic\")", "@SOMMA(1;2)", "=1+1",
+     "08/03/2026", "09", "00", "08/03/2026", "10", "30", "1,5", "2,469", "0,00", "3,70",
+     "+39 333 1234567"},
+    {"9/3/2026", "-Furgone", "+AB123CD", "-4,99", "09/03/2026", "07", "15", "09/03/2026", "08",
+     "15", "1", "1,2345", "-0,50", "-4,99", "=A1*2"},
 };
 
 QList<TSchedaCliente> clienti() {
@@ -50,7 +57,32 @@ QList<TSchedaCliente> clienti() {
     TSchedaCliente vuoto;
     vuoto[TSchedaCliente::Cliente] = QStringLiteral("Müller Jürgen Ω");
     vuoto[TSchedaCliente::Note] = QStringLiteral("</td></tr><tr><td>non una riga");
-    return {pieno, vuoto};
+    // Numbers, dates and formulas to a spreadsheet's eye.
+    TSchedaCliente numeri;
+    const std::pair<TSchedaCliente::Campo, const char*> campi[] = {
+        {TSchedaCliente::Cliente, "-Rossi Mario"},
+        {TSchedaCliente::DataNasc, "01/02/1970"},
+        {TSchedaCliente::Recapito, "+39 081 5551234"},
+        {TSchedaCliente::TelCasa, "0815551234"},
+        {TSchedaCliente::Email, "@rossi"},
+        {TSchedaCliente::CodFisc, "=RSSMRA70B01F839"},
+        {TSchedaCliente::PartitaIva, "01234560637"},
+        {TSchedaCliente::Carta, "4111111111111111"},
+        {TSchedaCliente::ScadeCarta, "12/28"},
+        {TSchedaCliente::DataRil, "1/1/2020"},
+        {TSchedaCliente::Prezzo, "2,469"},
+        {TSchedaCliente::Questioni, "@SOMMA(1;2)"},
+        {TSchedaCliente::Note, "=2+3"},
+    };
+    for (const auto& [campo, testo] : campi) {
+        numeri[campo] = QString::fromUtf8(testo);
+    }
+    TSchedaCliente quattroDecimali;
+    quattroDecimali[TSchedaCliente::Cliente] = QStringLiteral("Bianchi");
+    quattroDecimali[TSchedaCliente::Prezzo] = QStringLiteral("1,2345");
+    quattroDecimali[TSchedaCliente::PartitaIva] = QStringLiteral("00743110157");
+    quattroDecimali[TSchedaCliente::Note] = QStringLiteral("-4,99");
+    return {pieno, vuoto, numeri, quattroDecimali};
 }
 
 // The sheet a spreadsheet program must show for an export's grid.

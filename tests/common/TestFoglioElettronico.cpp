@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr char inizioCella[] = "<td style=\"text-align: left;\">";
+constexpr char inizioCella[] = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 
 // A sheet of one column and the given cells.
 QByteArray foglio(const QStringList& celle, QStringView titolo = u"Titolo") {
@@ -48,12 +48,12 @@ TEST(FoglioElettronico, EachCellIsTrimmedEscapedAndInWindows1252) {
 
 TEST(FoglioElettronico, TitlesAreEscapedAndTheWholeSheetIsOneLine) {
     const QByteArray scritto = foglio({"uno", "due"}, u"Prezzi <€> & \"sconti\"");
-    EXPECT_TRUE(scritto.contains("<td style=\"text-align: left; font-weight: bold;\" width=120>"
-                                 "Prezzi &lt;\x80&gt; &amp; &quot;sconti&quot;</td>"));
+    EXPECT_TRUE(
+        scritto.contains("<td style=\"text-align: left; font-weight: bold;\" width=120 "
+                         "sdnum=\"1040;0;@\">Prezzi &lt;\x80&gt; &amp; &quot;sconti&quot;</td>"));
     EXPECT_TRUE(scritto.startsWith("<html xmlns:o="));
     EXPECT_TRUE(scritto.contains("<x:Name>Foglio</x:Name>"));
-    EXPECT_TRUE(scritto.endsWith("<td style=\"text-align: left;\">due</td></tr>"
-                                 "</table></body></html>"));
+    EXPECT_TRUE(scritto.endsWith(QByteArray(inizioCella) + "due</td></tr></table></body></html>"));
     EXPECT_FALSE(scritto.contains('\n'));
     EXPECT_FALSE(scritto.contains('\r'));
 }

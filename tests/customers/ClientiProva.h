@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/Record.h"
+#include "tests/support/CampoGrezzo.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,16 +27,4 @@ inline QByteArray ArchivioClienti(std::initializer_list<TSchedaCliente> schede) 
         byte += Codifica(s);
     }
     return byte;
-}
-
-// Stores a field's bytes as they stand, blanks included, which the codec
-// would trim: as another program may have written them. The length byte
-// holds the whole length, even above the width; the bytes stop at the width.
-inline void ScriviCampoGrezzo(QByteArray& archivio, int record, TSchedaCliente::Campo campo,
-                              const QByteArray& testo) {
-    const DefinizioneCampo& d = TSchedaCliente::campi[campo];
-    const qsizetype inizio = qsizetype(record - 1) * TSchedaCliente::dimensione + d.offset;
-    const QByteArray dentro = testo.left(d.larghezza);
-    archivio[inizio] = static_cast<char>(testo.size());
-    archivio.replace(inizio + 1, dentro.size(), dentro);
 }

@@ -50,8 +50,9 @@ TEST_F(ExpClienti, ShowsTheRegisterAndWritesContattiXls) {
     EXPECT_EQ(guida, "Esportazione archivio clienti in Microsoft Excel.");
     const QByteArray esportato = leggiFile("Contatti.xls");
     EXPECT_TRUE(esportato.contains("<x:Name>Clienti abituali</x:Name>"));
-    EXPECT_TRUE(esportato.contains("width=250>Comune di nascita</td>"));
-    EXPECT_TRUE(esportato.contains("<td style=\"text-align: left;\">Napoli NA</td>"));
+    EXPECT_TRUE(esportato.contains("width=250 sdnum=\"1040;0;@\">Comune di nascita</td>"));
+    EXPECT_TRUE(
+        esportato.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">Napoli NA</td>"));
     EXPECT_FALSE(esportato.contains("80078"));
     EXPECT_EQ(ui.aperti(), QList<QUrl>{QUrl::fromLocalFile(file("Contatti.xls"))});
 }

@@ -84,7 +84,8 @@ TEST_F(EsportazioneRicevute, AMissingArchiveIsCreatedAndExportsTheHeaderRowAlone
     ASSERT_TRUE(modello.esportaSuFile(PercorsoEsportazione(::EsportazioneRicevute)));
     const QByteArray esportato = leggiFile(QStringLiteral("Ricevute_e_Tagliandi.xls"));
     EXPECT_EQ(esportato.count("<tr>"), 1);
-    EXPECT_TRUE(esportato.endsWith("width=350>Pagamento</td></tr></table></body></html>"));
+    EXPECT_TRUE(esportato.endsWith(
+        "width=350 sdnum=\"1040;0;@\">Pagamento</td></tr></table></body></html>"));
 }
 
 TEST_F(EsportazioneRicevute, AnUnreadableArchiveFillsNothingAndSaysSo) {

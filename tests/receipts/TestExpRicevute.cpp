@@ -106,7 +106,9 @@ TEST_F(ExpRicevute, TheTwoQuestionsDecideWhatIsWrittenAndOpened) {
         EXPECT_EQ(ui.testi(), c.domande);
         const QByteArray scritto = leggiFile(fileEsportato);
         EXPECT_EQ(scritto == "esportazione precedente", !c.scritto);
-        EXPECT_EQ(scritto.contains("<td style=\"text-align: left;\">AB123CD</td>"), c.scritto);
+        EXPECT_EQ(
+            scritto.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">AB123CD</td>"),
+            c.scritto);
         EXPECT_EQ(ui.aperti(),
                   c.aperto ? QList<QUrl>{QUrl::fromLocalFile(file(fileEsportato))} : QList<QUrl>{});
     }

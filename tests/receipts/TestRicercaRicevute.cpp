@@ -3,6 +3,7 @@
 #include "common/Archivio.h"
 #include "common/RigheElenco.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/CampoGrezzo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -102,6 +103,38 @@ TEST_F(RicercaRicevute, ListsTheReceiptsHoldingEveryCriterionInUse) {
         for (qsizetype i = 0; i < c.numeri.size(); ++i) {
             EXPECT_EQ(esito.voci.righe[i], RigaRicevuta(scritte[c.numeri[i] - 1]));
         }
+    }
+}
+
+TEST_F(RicercaRicevute, CriteriaMeetTheFieldAsStoredBlanksIncluded) {
+    using R = TRicevuta;
+    // Blanks at the ends of fields, as another program may store them.
+    QByteArray archivio = leggiFile("2026.ric");
+    ScriviCampoGrezzo(archivio, 4, R::Cliente, "Bianchi ");
+    ScriviCampoGrezzo(archivio, 1, R::Targa, " AB123CD");
+    ScriviCampoGrezzo(archivio, 2, R::Pagamento, "Bancomat  ");
+    scriviFile("2026.ric", archivio);
+
+    struct Caso {
+        const char* nome;
+        CriteriRicevute criteri;
+        QList<qint64> numeri;
+    };
+    const Caso casi[] = {
+        {"a trailing blank stored", criteri({{R::Cliente, "bianchi "}}), {4}},
+        {"a leading blank stored", criteri({{R::Targa, " ab1"}}), {1}},
+        {"two trailing blanks stored", criteri({{R::Pagamento, "bancomat  "}}), {2}},
+        {"but not three", criteri({{R::Pagamento, "bancomat   "}}), {}},
+        {"the text without its blanks", criteri({{R::Cliente, "bianchi"}}), {4}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(CercaRicevute(percorso, c.criteri).voci.numeri, c.numeri);
+    }
+    // The lines show the fields trimmed.
+    const EsitoRicercaRicevute tutte = CercaRicevute(percorso, {});
+    for (qsizetype i = 0; i < scritte.size(); ++i) {
+        EXPECT_EQ(tutte.voci.righe[i], RigaRicevuta(scritte[i]));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "summaries/LetturaIncassi.h"
 #include "tests/summaries/RicevuteProva.h"
 #include "tests/support/AmbienteFile.h"
+#include "tests/support/CampoGrezzo.h"
 
 #include <QFileInfo>
 
@@ -125,6 +126,60 @@ TEST_F(Incassi, TheKeysInUseMustAllOccurAndTheLinesStandInCalendarOrder) {
         EXPECT_EQ(esito.titolo, c.titolo);
         EXPECT_EQ(esito.intervallo, "Dal   " + c.inizio + "   al   " + c.fine);
     }
+}
+
+TEST_F(Incassi, LinesOfOneDayGoByWhatFollowsTheDateHoweverTheDateIsWritten) {
+    const struct {
+        const char* nome;
+        std::vector<VoceProva> voci;
+        std::vector<qint64> numeri;
+    } casi[] = {
+        {"the short date of a later name",
+         {{"05/03/2026", "Zanetti", "1,00"}, {"5/3/2026", "Rossini", "1,00"}},
+         {2, 1}},
+        {"the long date of a later name",
+         {{"5/3/2026", "Zanetti", "1,00"}, {"05/03/2026", "Rossini", "1,00"}},
+         {2, 1}},
+        {"the same rest without regard to case keeps the archive order",
+         {{"5/03/2026", "rossini", "1,00"}, {"05/03/2026", "ROSSINI", "1,00"}},
+         {1, 2}},
+        {"another day goes by the calendar",
+         {{"06/03/2026", "Abete", "1,00"}, {"5/3/2026", "Zanetti", "1,00"}},
+         {2, 1}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(numeri(leggi("", "", "01/01/2026", "31/12/2026", c.voci)), c.numeri);
+    }
+}
+
+TEST_F(Incassi, KeysMeetTheFieldAsStoredBlanksIncluded) {
+    // Blanks at the ends of fields, as another program may store them.
+    QByteArray archivio = ArchivioProva({{"05/03/2026", "Anna Rossi", "1,00", "AB123CD"},
+                                         {"06/03/2026", "Rossi Mario", "2,00", "XY999ZZ"}});
+    ScriviCampoGrezzo(archivio, 1, TRicevuta::Cliente, "Anna Rossi ");
+    ScriviCampoGrezzo(archivio, 2, TRicevuta::Targa, " XY999ZZ ");
+    scriviFile("2026.ric", archivio);
+
+    const struct {
+        QString cliente;
+        QString targa;
+        std::vector<qint64> numeri;
+    } casi[] = {
+        {"rossi ", "", {1, 2}}, {"anna rossi ", "", {1}}, {"", "zz ", {2}},
+        {"", " xy", {2}},       {"rossi ", "zz ", {2}},   {"", "cd ", {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cliente.toStdString() + "/" + c.targa.toStdString());
+        const EsitoIncassi esito =
+            LeggiIncassi({file("2026.ric"), c.cliente, c.targa, "01/01/2026", "31/12/2026"});
+        EXPECT_EQ(numeri(esito), c.numeri);
+    }
+    // The lines show the fields trimmed.
+    const EsitoIncassi tutte = LeggiIncassi({file("2026.ric"), "", "", "01/01/2026", "31/12/2026"});
+    ASSERT_EQ(tutte.righe.size(), 2u);
+    EXPECT_EQ(ClienteDellaRiga(tutte.righe[0].testo), "Anna Rossi");
+    EXPECT_TRUE(tutte.righe[1].testo.contains(u"Targa: XY999ZZ   "));
 }
 
 TEST_F(Incassi, EachLineIsTheReceiptLineOfItsRecord) {
