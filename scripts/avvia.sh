@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program, installs it into the program
 # folder and starts it from there. The program folder is ~/Quadrivello, or
-# the folder named by QUADRIVELLO_CARTELLA; it holds every archive and
-# settings file, and installing again never replaces them.
+# the folder named by QUADRIVELLO_CARTELLA (a relative name is taken from the
+# folder the command is given in); it holds every archive and settings file,
+# and installing again never replaces them.
 set -euo pipefail
+cartella=$(realpath -m -- "${QUADRIVELLO_CARTELLA:-$HOME/Quadrivello}")
 cd "$(dirname "$0")/.."
 bash scripts/dipendenze.sh
-cartella="${QUADRIVELLO_CARTELLA:-$HOME/Quadrivello}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --target quadrivello
 cmake --install build --component programma --prefix "$cartella"
