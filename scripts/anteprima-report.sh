@@ -8,7 +8,7 @@ set -euo pipefail
 sorgenti=$(realpath "$(dirname "$0")/..")
 cartella=$(realpath -m -- "${1:-$sorgenti/build/anteprima-report}")
 cd "$sorgenti"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+bash scripts/configura-build.sh > /dev/null
 cmake --build build --target anteprima_report
 mkdir -p "$cartella"
 QT_QPA_PLATFORM=offscreen ./build/tests/report/anteprima_report "$cartella" > /dev/null

@@ -8,7 +8,7 @@ set -euo pipefail
 cartella=$(realpath -m -- "${QUADRIVELLO_CARTELLA:-$HOME/Quadrivello}")
 cd "$(dirname "$0")/.."
 bash scripts/dipendenze.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+bash scripts/configura-build.sh
 cmake --build build --target quadrivello
 cmake --install build --component programma --prefix "$cartella"
 exec "$cartella/quadrivello"

@@ -40,7 +40,7 @@ bash scripts/dipendenze.sh xvfb openbox xdotool imagemagick x11-utils dbus at-sp
 
 build="${SCHERMATE_BUILD:-build}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+    bash scripts/configura-build.sh "$build" > /dev/null
 fi
 cmake --build "$build" --target quadrivello archivi_dimostrativi \
     --parallel "${SCHERMATE_PARALLELO:-4}"
