@@ -8,7 +8,7 @@ set -euo pipefail
 
 PACCHETTI=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev qt6-wayland
     fonts-liberation fonts-dejavu-core
     qt6-translations-l10n xdg-utils
     libgtest-dev libgmock-dev libbenchmark-dev
