@@ -5,8 +5,9 @@
 # its important states, once per screen size, so that anyone can look at the
 # windows as a user meets them.
 #   bash scripts/schermate.sh [folder] [WxH ...]
-# Default folder build/schermate, default sizes 1024x768, 1366x768 and
-# 1920x1080; the pictures of each size go into a subfolder named after it,
+# Default folder build/schermate of the checkout (a folder given is taken
+# from the folder the command is given in), default sizes 1024x768, 1366x768
+# and 1920x1080; the pictures of each size go into a subfolder named after it,
 # numbered in the order of the walk. The X display is :15 unless
 # SCHERMATE_DISPLAY names another. The program runs from a temporary program
 # folder that holds a few receipts of the current year and a few customers,
@@ -21,9 +22,9 @@
 # point of a layout is written here. A window that does not fit the screen is
 # reported on the terminal and in avvisi.txt of its size.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
-cartella=$(realpath -m "${1:-build/schermate}")
+sorgenti=$(realpath "$(dirname "$0")/..")
+cartella=$(realpath -m -- "${1:-$sorgenti/build/schermate}")
+cd "$sorgenti"
 shift || true
 dimensioni=("$@")
 if [ ${#dimensioni[@]} -eq 0 ]; then
@@ -39,7 +40,7 @@ bash scripts/dipendenze.sh xvfb openbox xdotool imagemagick x11-utils dbus at-sp
 
 build="${SCHERMATE_BUILD:-build}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+    bash scripts/configura-build.sh "$build" > /dev/null
 fi
 cmake --build "$build" --target quadrivello archivi_dimostrativi \
     --parallel "${SCHERMATE_PARALLELO:-4}"

@@ -1,5 +1,6 @@
 #include "shell/Programma.h"
 
+#include "Configurazione.h"
 #include "checks/Carta.h"
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
@@ -35,6 +36,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <csignal>
@@ -122,6 +124,13 @@ void PreparaProcesso() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void PresentaProgramma() {
+    QCoreApplication::setApplicationName(QStringLiteral("Quadrivello"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(configurazione::versione));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quadrivello"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/Icona.svg")));
+}
+
 bool CaricaTraduzioneQt() {
     static QTranslator traduzione;
     if (!traduzione.isEmpty()) {
@@ -153,6 +162,7 @@ int EseguiProgramma(int argc, char** argv, const std::function<void()>& preparaC
     }
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     const auto applicazione = CreaApplicazione(argc, argv);
+    PresentaProgramma();
     QApplication::setStyle(new StileIconeDifferite);
     QApplication::setQuitOnLastWindowClosed(false);
     if (preparaCiclo) {

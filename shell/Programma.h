@@ -26,8 +26,14 @@ void PreparaProcesso();
 // installed.
 bool CaricaTraduzioneQt();
 
+// How the program names itself to the desktop, once the application object
+// exists: its name and version, the name of its desktop entry (on Wayland the
+// desktop finds the entry, and so the icon, of a window by that name) and the
+// icon of every window.
+void PresentaProgramma();
+
 // Runs the program: PreparaProcesso, the check for a graphical session, software rendering,
-// the application object, Qt's Italian translation, then CicloProgramma.
+// the application object, PresentaProgramma, Qt's Italian translation, then CicloProgramma.
 // preparaCiclo, when given, runs once the application object exists, before
 // any window is created.
 int EseguiProgramma(int argc, char** argv, const std::function<void()>& preparaCiclo = {});

@@ -18,16 +18,24 @@ const QString cartellaBuild = QStringLiteral(QUADRIVELLO_CARTELLA_BUILD "/");
 
 class FileProgramma : public Finestre {};
 
-TEST_F(FileProgramma, TheShippedStoreOpensWithTheFirstPasswordTheHelpNames) {
-    ASSERT_TRUE(
-        QFile::copy(cartellaBuild + "spedizione/unins000.dll", ArchivioPassword::percorso()));
+// The store that ships and the build folder's own store, which a build
+// configured again with another first password replaces.
+TEST_F(FileProgramma, TheStoresOfTheBuildOpenWithTheFirstPasswordTheHelpNames) {
     const QString prima = QString::fromUtf8(configurazione::primaPassword);
-    EXPECT_EQ(passwordMemorizzata(), Taglia(MaiuscoloAscii(prima)));
+    for (const char* store : {"spedizione/unins000.dll", "unins000.dll"}) {
+        SCOPED_TRACE(store);
+        QFile::remove(ArchivioPassword::percorso());
+        ASSERT_TRUE(QFile::copy(cartellaBuild + store, ArchivioPassword::percorso()));
+        EXPECT_EQ(passwordMemorizzata(), Taglia(MaiuscoloAscii(prima)));
 
-    frmPassword->show();
-    digita(controllo<QLineEdit>(frmPassword, "txtPassword"), MinuscoloAscii(prima));
-    QTest::mouseClick(controllo<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
-    EXPECT_TRUE(frmAvvio->isVisible());
+        frmPassword->show();
+        auto* campo = controllo<QLineEdit>(frmPassword, "txtPassword");
+        campo->clear();
+        digita(campo, MinuscoloAscii(prima));
+        QTest::mouseClick(controllo<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
+        EXPECT_TRUE(frmAvvio->isVisible());
+        frmAvvio->hide();
+    }
 }
 
 TEST_F(FileProgramma, TheManualIsAPdfOfTheProgramsAreas) {

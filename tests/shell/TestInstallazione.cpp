@@ -37,20 +37,13 @@ protected:
         esegui({"--install", cartellaBuild, "--component", "programma", "--prefix", programma});
     }
 
-    // What every build does to the program folder it runs from: the shipped
-    // store is copied there when there is none.
-    void ricostruisci() const {
-        esegui({"-DORIGINE=" + storeSpedito, "-DDESTINAZIONE=" + programma + "/unins000.dll", "-P",
-                QStringLiteral(QUADRIVELLO_SORGENTI "/cmake/CopiaSeManca.cmake")});
-    }
-
     static QByteArray contenuto(const QString& percorso) {
         QFile file(percorso);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 };
 
-TEST_F(Installazione, BuildingAndInstallingAgainKeepTheChangedPasswordAndTheSavedReceipt) {
+TEST_F(Installazione, InstallingAgainKeepsTheChangedPasswordAndTheSavedReceipt) {
     installa();
     EXPECT_TRUE(QFileInfo(programma + "/quadrivello").isExecutable());
     EXPECT_TRUE(QFileInfo::exists(programma + "/Guida.pdf"));
@@ -76,7 +69,6 @@ TEST_F(Installazione, BuildingAndInstallingAgainKeepTheChangedPasswordAndTheSave
         prima[nome] = contenuto(programma + '/' + nome);
     }
 
-    ricostruisci();
     installa();
 
     for (const auto& [nome, byte] : prima) {
