@@ -1,5 +1,6 @@
 #include "common/InterazioneQt.h"
 
+#include "common/AnteprimaStampa.h"
 #include "common/Finestra.h"
 
 #include <QDesktopServices>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
@@ -116,12 +116,7 @@ bool InterazioneQt::dialogoStampa(QWidget* finestra, QPrinter& stampante) {
 
 void InterazioneQt::anteprima(QWidget* finestra, QPrinter& stampante,
                               const std::function<void(QPrinter*)>& disegna) {
-    QPrintPreviewDialog dialogo(&stampante, finestra);
-    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
-                     [&disegna](QPrinter* p) { disegna(p); });
-    // The whole screen: at Qt's own size the page is small and, on a
-    // 1024 x 768 screen, the toolbar hides its print button.
-    dialogo.setWindowState(dialogo.windowState() | Qt::WindowMaximized);
+    AnteprimaStampa dialogo(stampante, disegna, finestra);
     dialogo.exec();
 }
 
