@@ -42,9 +42,11 @@ public:
     virtual void anteprima(QWidget* finestra, QPrinter& stampante,
                            const std::function<void(QPrinter*)>& disegna) = 0;
 
-    // Hands a file, folder, web address or mail link to the desktop; the
-    // answer is ignored.
-    virtual void apri(const QUrl& indirizzo) = 0;
+    // Hands a file, folder, web address or mail link to the desktop's opener
+    // and returns at once: the window goes on while the opener works. When
+    // the opener reports that it could not open the target, seFallisce runs
+    // later, on the user-interface thread; a success is silent.
+    virtual void apri(const QUrl& indirizzo, std::function<void()> seFallisce) = 0;
 };
 
 // The layer in use: the Qt implementation unless another was set.

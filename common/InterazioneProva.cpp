@@ -113,6 +113,14 @@ void InterazioneProva::anteprima(QWidget*, QPrinter& stampante,
     }
 }
 
-void InterazioneProva::apri(const QUrl& indirizzo) {
+void InterazioneProva::apri(const QUrl& indirizzo, std::function<void()> seFallisce) {
     aperti_.append(indirizzo);
+    if (aperture_.empty()) {
+        return;
+    }
+    const bool riuscita = aperture_.front();
+    aperture_.pop_front();
+    if (!riuscita && seFallisce) {
+        seFallisce();
+    }
 }

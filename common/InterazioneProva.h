@@ -46,6 +46,9 @@ public:
     void rispondiStampa(const QString& pdf) { stampe_.push_back(pdf); }
     // A preview draws its pages into this PDF file when given.
     void anteprimaInPdf(const QString& pdf) { pdfAnteprima_ = pdf; }
+    // Whether the desktop's opener opens the next target (true when the
+    // queue is empty); a failure is reported at once.
+    void rispondiApertura(bool riuscita) { aperture_.push_back(riuscita); }
 
     const QList<Evento>& eventi() const { return eventi_; }
     const QList<QUrl>& aperti() const { return aperti_; }
@@ -68,7 +71,7 @@ public:
     bool dialogoStampa(QWidget* finestra, QPrinter& stampante) override;
     void anteprima(QWidget* finestra, QPrinter& stampante,
                    const std::function<void(QPrinter*)>& disegna) override;
-    void apri(const QUrl& indirizzo) override;
+    void apri(const QUrl& indirizzo, std::function<void()> seFallisce) override;
 
 private:
     QList<Evento> eventi_;
@@ -77,5 +80,6 @@ private:
     std::deque<std::optional<QString>> valori_;
     std::deque<QString> file_;
     std::deque<QString> stampe_;
+    std::deque<bool> aperture_;
     QString pdfAnteprima_;
 };

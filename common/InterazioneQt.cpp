@@ -1,15 +1,17 @@
 #include "common/InterazioneQt.h"
 
+#include "common/AnteprimaStampa.h"
 #include "common/Finestra.h"
 
-#include <QDesktopServices>
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 
 namespace {
 
@@ -54,6 +56,8 @@ QString FiltroQt(const QString& filtro) {
     }
     return voci.join(QStringLiteral(";;"));
 }
+
+InterazioneQt::InterazioneQt(QString apritore) : apritore_(std::move(apritore)) {}
 
 void InterazioneQt::messaggio(QWidget* finestra, const QString& testo) {
     mostra(finestra, QMessageBox::NoIcon, testo, QMessageBox::Ok);
@@ -116,15 +120,42 @@ bool InterazioneQt::dialogoStampa(QWidget* finestra, QPrinter& stampante) {
 
 void InterazioneQt::anteprima(QWidget* finestra, QPrinter& stampante,
                               const std::function<void(QPrinter*)>& disegna) {
-    QPrintPreviewDialog dialogo(&stampante, finestra);
-    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
-                     [&disegna](QPrinter* p) { disegna(p); });
-    // The whole screen: at Qt's own size the page is small and, on a
-    // 1024 x 768 screen, the toolbar hides its print button.
-    dialogo.setWindowState(dialogo.windowState() | Qt::WindowMaximized);
+    AnteprimaStampa dialogo(stampante, disegna, finestra);
     dialogo.exec();
 }
 
-void InterazioneQt::apri(const QUrl& indirizzo) {
-    QDesktopServices::openUrl(indirizzo);
+void InterazioneQt::apri(const QUrl& indirizzo, std::function<void()> seFallisce) {
+    // The opener is a program with its one argument: no shell, no command
+    // line to split. It runs beside the program, which does not wait for it
+    // (an opener may stay until its viewer is closed), and it tells by its
+    // exit code whether it could open the target.
+    auto* processo = new QProcess(qApp);
+    processo->setProgram(apritore_);
+    processo->setArguments({indirizzo.isLocalFile()
+                                ? QFileInfo(indirizzo.toLocalFile()).absoluteFilePath()
+                                : indirizzo.toString(QUrl::FullyEncoded)});
+    processo->setStandardInputFile(QProcess::nullDevice());
+    processo->setStandardOutputFile(QProcess::nullDevice());
+    processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto esito = [processo, seFallisce = std::move(seFallisce)](bool riuscito) {
+        processo->deleteLater();
+        // An opener still running when the program ends is stopped with it:
+        // that is no failure to report.
+        if (!riuscito && seFallisce && !QCoreApplication::closingDown()) {
+            seFallisce();
+        }
+    };
+    // A program that cannot start reports that alone; any other end comes
+    // through finished.
+    QObject::connect(processo, &QProcess::errorOccurred, processo,
+                     [esito](QProcess::ProcessError errore) {
+                         if (errore == QProcess::FailedToStart) {
+                             esito(false);
+                         }
+                     });
+    QObject::connect(processo, &QProcess::finished, processo,
+                     [esito](int codice, QProcess::ExitStatus stato) {
+                         esito(stato == QProcess::NormalExit && codice == 0);
+                     });
+    processo->start();
 }

@@ -10,6 +10,10 @@ QString FiltroQt(const QString& filtro);
 
 class InterazioneQt : public Interazione {
 public:
+    // The desktop's opener: a program that takes the target as its one
+    // argument and ends with code 0 when it could open it.
+    explicit InterazioneQt(QString apritore = QStringLiteral("xdg-open"));
+
     void messaggio(QWidget* finestra, const QString& testo) override;
     void informazione(QWidget* finestra, const QString& testo) override;
     void avviso(QWidget* finestra, const QString& testo) override;
@@ -23,5 +27,8 @@ public:
     bool dialogoStampa(QWidget* finestra, QPrinter& stampante) override;
     void anteprima(QWidget* finestra, QPrinter& stampante,
                    const std::function<void(QPrinter*)>& disegna) override;
-    void apri(const QUrl& indirizzo) override;
+    void apri(const QUrl& indirizzo, std::function<void()> seFallisce) override;
+
+private:
+    QString apritore_;
 };

@@ -10,7 +10,7 @@ PACCHETTI=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev qt6-wayland
     fonts-liberation fonts-dejavu-core
-    qt6-translations-l10n xdg-utils desktop-file-utils
+    qt6-translations-l10n qt6-l10n-tools xdg-utils desktop-file-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils clang-format libglib2.0-bin
     "$@"

@@ -226,7 +226,7 @@ void TfrmAvvio::imgCopyrightClick() {
 }
 
 void TfrmAvvio::imgGuidaClick() {
-    MostraGuida(this, QStringLiteral("Uno sguardo ad Quadrivello."), paragrafiGuida());
+    MostraGuida(this, QStringLiteral("Uno sguardo a Quadrivello."), paragrafiGuida());
 }
 
 void TfrmAvvio::imgSitoClick() {

@@ -133,14 +133,19 @@ void PresentaProgramma() {
 
 bool CaricaTraduzioneQt() {
     static QTranslator traduzione;
+    static QTranslator aggiunte;
     if (!traduzione.isEmpty()) {
         return true;
     }
     if (!traduzione.load(QStringLiteral("qtbase_it"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(&traduzione)) {
         return false;
     }
-    return QCoreApplication::installTranslator(&traduzione);
+    // Installed last, so looked up first: it holds only the texts that the
+    // packaged translation lacks.
+    return aggiunte.load(QStringLiteral(":/traduzioni/TraduzioneQt_it.qm")) &&
+           QCoreApplication::installTranslator(&aggiunte);
 }
 
 namespace {

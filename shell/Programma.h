@@ -21,9 +21,10 @@ int CicloProgramma();
 // the signal of that limit is ignored.
 void PreparaProcesso();
 
-// Loads Qt's Italian translation (qtbase_it), so that the buttons, dialogs
-// and menus that Qt itself draws speak Italian. False when it is not
-// installed.
+// Loads Qt's Italian translation (qtbase_it) and, after it, the program's
+// own translation of the texts of Qt's dialogs that qtbase_it lacks, so that
+// the buttons, dialogs and menus that Qt itself draws speak Italian. False
+// when qtbase_it is not installed.
 bool CaricaTraduzioneQt();
 
 // How the program names itself to the desktop, once the application object

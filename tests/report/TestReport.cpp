@@ -1,13 +1,24 @@
+#include "common/AnteprimaStampa.h"
 #include "common/MetadatiPdf.h"
 #include "common/Report.h"
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Ambiente.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -190,28 +201,144 @@ TEST_F(ReportProva, PreviewDrawsThePreparedPages) {
     EXPECT_EQ(LetturaPdf::unisci(LetturaPdf(pdf).parole()), QStringLiteral("Anteprima"));
 }
 
+// Shows the report in the real preview window and runs the check on it and
+// its pages while it is open; then closes it.
+void nellaVeraAnteprima(Report& report, InterazioneProva& ui,
+                        const std::function<void(QWidget*, QPrintPreviewWidget*)>& verifica) {
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* anteprima = QApplication::activeModalWidget();
+        ASSERT_NE(anteprima, nullptr);
+        auto* pagine = anteprima->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pagine, nullptr);
+        verifica(anteprima, pagine);
+        vista = true;
+        anteprima->close();
+    });
+    impostaInterazione(nullptr); // the real dialogs
+    report.anteprima(nullptr);
+    impostaInterazione(&ui);
+    EXPECT_TRUE(vista) << "no preview window was open";
+}
+
 TEST_F(ReportProva, RealPreviewWindowShowsEveryPreparedPage) {
     Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
     report.impostaTesto(QStringLiteral("txtRiepilogo"), QStringLiteral("riga\n").repeated(200));
     report.oggetto(QStringLiteral("txtRiepilogo")).posizione.setHeight(201 * 3.4);
     report.prepara();
     ASSERT_GT(report.pagine().size(), 1);
-    int mostrate = 0;
-    QPageLayout::Orientation orientamento = QPageLayout::Portrait;
-    QTimer::singleShot(0, [&] {
-        QWidget* anteprima = QApplication::activeModalWidget();
-        ASSERT_NE(anteprima, nullptr);
-        auto* pagine = anteprima->findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(pagine, nullptr);
-        mostrate = pagine->pageCount();
-        orientamento = pagine->orientation();
-        anteprima->close();
+    nellaVeraAnteprima(report, ui, [&](QWidget*, QPrintPreviewWidget* pagine) {
+        EXPECT_EQ(pagine->pageCount(), report.pagine().size());
+        EXPECT_EQ(pagine->orientation(), QPageLayout::Landscape);
     });
-    impostaInterazione(nullptr); // the real dialogs
-    report.anteprima(nullptr);
-    impostaInterazione(&ui);
-    EXPECT_EQ(mostrate, report.pagine().size());
-    EXPECT_EQ(orientamento, QPageLayout::Landscape);
+}
+
+// The commands a preview shows: the texts of its bar, and any other control
+// a user could act on.
+QStringList comandiAnteprima(const QWidget* anteprima) {
+    QStringList comandi;
+    for (const QToolBar* barra : anteprima->findChildren<QToolBar*>()) {
+        for (const QAction* azione : barra->actions()) {
+            if (!azione->isSeparator() && azione->isVisible()) {
+                comandi << azione->text();
+            }
+        }
+    }
+    for (const QWidget* controllo : anteprima->findChildren<QWidget*>()) {
+        const bool comando = qobject_cast<const QAbstractButton*>(controllo) ||
+                             qobject_cast<const QComboBox*>(controllo) ||
+                             qobject_cast<const QLineEdit*>(controllo);
+        if (comando && !qobject_cast<const QToolBar*>(controllo->parentWidget())) {
+            comandi << QStringLiteral("(other) ") + controllo->metaObject()->className();
+        }
+    }
+    return comandi;
+}
+
+TEST_F(ReportProva, RealPreviewOffersPrintZoomFullScreenAndCloseOnlyAt100Percent) {
+    Report report = conTesto(QStringLiteral("Anteprima"), false);
+    nellaVeraAnteprima(report, ui, [](QWidget* anteprima, QPrintPreviewWidget* pagine) {
+        EXPECT_EQ(comandiAnteprima(anteprima),
+                  QStringList({"Stampa", "Ingrandisci", "Riduci", "Schermo intero", "Chiudi"}));
+        EXPECT_EQ(pagine->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        EXPECT_EQ(pagine->zoomFactor(), 1.0);
+        EXPECT_TRUE(anteprima->isMaximized());
+    });
+}
+
+// A preview of a 60 x 40 mm page that writes one line.
+class AnteprimaProva : public Ambiente {
+protected:
+    AnteprimaProva() {
+        stampante.setPageSize(QPageSize(QSizeF(60, 40), QPageSize::Millimeter));
+        stampante.setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
+
+    static void disegna(QPrinter* dispositivo) {
+        QPainter pittore(dispositivo);
+        pittore.drawText(QRectF(0, 0, dispositivo->width(), dispositivo->height()), Qt::AlignCenter,
+                         QStringLiteral("Pagina di prova"));
+    }
+
+    // The width of the page on screen, in pixels.
+    static double larghezzaPagina(const AnteprimaStampa& anteprima, const QPrinter& stampante) {
+        const auto* vista = anteprima.pagine()->findChild<QGraphicsView*>();
+        EXPECT_NE(vista, nullptr);
+        return vista ? vista->transform().m11() * stampante.paperRect(QPrinter::DevicePixel).width()
+                     : 0;
+    }
+
+    QPrinter stampante{QPrinter::HighResolution};
+};
+
+TEST_F(AnteprimaProva, ShowsThePageAtItsRealSizeAndZoomsByAQuarter) {
+    AnteprimaStampa anteprima(stampante, disegna);
+    anteprima.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anteprima));
+    const double realeMm = 60.0 / 25.4 * anteprima.pagine()->logicalDpiX();
+    EXPECT_NEAR(larghezzaPagina(anteprima, stampante), realeMm, 1);
+
+    anteprima.azioneIngrandisci()->trigger();
+    EXPECT_NEAR(anteprima.pagine()->zoomFactor(), 1.25, 1e-9);
+    EXPECT_NEAR(larghezzaPagina(anteprima, stampante), realeMm * 1.25, 1);
+    anteprima.azioneRiduci()->trigger();
+    anteprima.azioneRiduci()->trigger();
+    EXPECT_NEAR(anteprima.pagine()->zoomFactor(), 0.8, 1e-9);
+}
+
+TEST_F(AnteprimaProva, FullScreenComesAndGoesAndCloseEndsThePreview) {
+    AnteprimaStampa anteprima(stampante, disegna);
+    anteprima.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anteprima));
+    anteprima.azioneSchermoIntero()->trigger();
+    EXPECT_TRUE(anteprima.isFullScreen());
+    anteprima.azioneSchermoIntero()->trigger();
+    EXPECT_FALSE(anteprima.isFullScreen());
+    EXPECT_TRUE(anteprima.isMaximized());
+
+    anteprima.azioneChiudi()->trigger();
+    EXPECT_FALSE(anteprima.isVisible());
+    EXPECT_TRUE(ui.eventi().isEmpty());
+}
+
+TEST_F(AnteprimaProva, PrintGoesThroughThePrintDialogAndPrintsThePages) {
+    const QString pdf = file(QStringLiteral("dall-anteprima.pdf"));
+    AnteprimaStampa anteprima(stampante, disegna);
+    anteprima.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anteprima));
+
+    ui.rispondiStampa(QString()); // cancelled: nothing printed, the preview stays
+    anteprima.azioneStampa()->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(anteprima.isVisible());
+
+    ui.rispondiStampa(pdf);
+    anteprima.azioneStampa()->trigger();
+    ASSERT_EQ(ui.eventi().size(), 2);
+    EXPECT_EQ(ui.eventi()[1].tipo, InterazioneProva::Tipo::DialogoStampa);
+    EXPECT_EQ(LetturaPdf::unisci(LetturaPdf(pdf).parole()), QStringLiteral("Pagina di prova"));
+    EXPECT_FALSE(anteprima.isVisible());
+    EXPECT_EQ(anteprima.result(), QDialog::Accepted);
 }
 
 TEST_F(ReportProva, PdfCarriesTitleAndSubjectAndReplacesTheFile) {

@@ -40,7 +40,7 @@ TEST_F(Launcher, HelpShowsTheOverviewAndItsLinkOpensTheManual) {
     clic(frmAvvio, "imgGuida");
 
     EXPECT_EQ(didascalia, QStringLiteral(" Guida all'utilizzo del software"));
-    EXPECT_EQ(titolo, QStringLiteral("Uno sguardo ad Quadrivello."));
+    EXPECT_EQ(titolo, QStringLiteral("Uno sguardo a Quadrivello."));
     EXPECT_TRUE(solaLettura);
     const QStringList paragrafi = testo.split(QStringLiteral("\n\n"));
     EXPECT_EQ(paragrafi.size(), 38);

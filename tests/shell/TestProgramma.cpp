@@ -14,12 +14,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
@@ -214,6 +224,128 @@ TEST(Traduzione, QtsOwnButtonsAndMenusAreItalian) {
     }
     EXPECT_TRUE(voci.contains("Incolla")) << voci.join(", ").toStdString();
     EXPECT_FALSE(voci.contains("Paste"));
+}
+
+// Every text a user can read in a window: its caption, labels, buttons,
+// group and tab titles, list entries, column headers and cells, hints and
+// the texts of its commands and menus, hidden ones included (a page of
+// options, a group shown only for some printers).
+QStringList testiLeggibili(const QWidget* finestra) {
+    QStringList testi{finestra->windowTitle()};
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
+        testi << w->toolTip() << w->windowTitle();
+        if (const auto* etichetta = qobject_cast<const QLabel*>(w)) {
+            testi << QTextDocumentFragment::fromHtml(etichetta->text()).toPlainText();
+        } else if (const auto* pulsante = qobject_cast<const QAbstractButton*>(w)) {
+            testi << pulsante->text();
+        } else if (const auto* gruppo = qobject_cast<const QGroupBox*>(w)) {
+            testi << gruppo->title();
+        } else if (const auto* schede = qobject_cast<const QTabWidget*>(w)) {
+            for (int i = 0; i < schede->count(); ++i) {
+                testi << schede->tabText(i);
+            }
+        } else if (const auto* scelta = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < scelta->count(); ++i) {
+                testi << scelta->itemText(i);
+            }
+        } else if (const auto* campo = qobject_cast<const QLineEdit*>(w)) {
+            testi << campo->placeholderText();
+        } else if (const auto* vista = qobject_cast<const QAbstractItemView*>(w);
+                   vista && vista->model()) {
+            const QAbstractItemModel* modello = vista->model();
+            for (int c = 0; c < modello->columnCount(vista->rootIndex()); ++c) {
+                testi << modello->headerData(c, Qt::Horizontal).toString();
+                for (int r = 0; r < modello->rowCount(vista->rootIndex()); ++r) {
+                    testi << modello->index(r, c, vista->rootIndex()).data().toString();
+                }
+            }
+        }
+    }
+    for (const QAction* azione : finestra->findChildren<QAction*>()) {
+        testi << azione->text() << azione->toolTip();
+    }
+    testi.removeAll(QString());
+    return testi;
+}
+
+// The English words of Qt's print, printer properties and file dialogs;
+// none of them is an Italian word.
+const QStringList paroleInglesi = {
+    "Pages",     "Page",      "Print",       "Printer",   "Properties", "Options", "Copies",
+    "Collate",   "Reverse",   "Color",       "Grayscale", "Double",     "Sided",   "Duplex",
+    "Long",      "Short",     "binding",     "Off",       "Advanced",   "Job",     "Paper",
+    "Width",     "Height",    "Orientation", "Portrait",  "Landscape",  "Margins", "Cancel",
+    "Open",      "Look",      "Back",        "Forward",   "Parent",     "Folder",  "Name",
+    "Size",      "Type",      "Modified",    "Detail",    "List",       "Drive",   "Unknown",
+    "Automatic", "Specify",   "ranges",      "Location",  "Preview",    "Files",   "Current",
+    "Selection", "conflicts", "Range",       "Settings",
+};
+
+// The English words found among the texts, each with the text it is in.
+QStringList paroleInglesiIn(const QStringList& testi) {
+    QStringList trovate;
+    for (const QString& testo : testi) {
+        const QStringList parole =
+            QString(testo).remove(u'&').split(QRegularExpression(QStringLiteral("\\W+")));
+        for (const QString& parola : paroleInglesi) {
+            if (parole.contains(parola, Qt::CaseInsensitive)) {
+                trovate << parola + QStringLiteral(" in \"") + testo + u'"';
+            }
+        }
+    }
+    return trovate;
+}
+
+class DialoghiQt : public AmbienteFile {};
+
+TEST_F(DialoghiQt, PrintPageSetupAndFileDialogsShowNoEnglishWord) {
+    ASSERT_TRUE(CaricaTraduzioneQt()) << "qtbase_it from qt6-translations-l10n is not installed";
+    InterazioneQt qt;
+
+    // The print dialog, with its printer properties and their page setup.
+    QStringList stampa;
+    QStringList proprieta;
+    alDialogo([&](QDialog* dialogo) {
+        stampa = testiLeggibili(dialogo);
+        auto* pulsante = dialogo->findChild<QPushButton*>(QStringLiteral("properties"));
+        ASSERT_NE(pulsante, nullptr);
+        alDialogo([&](QDialog* impostazioni) {
+            // The page setup: paper, orientation and margins.
+            EXPECT_NE(impostazioni->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")),
+                      nullptr);
+            proprieta = testiLeggibili(impostazioni);
+        });
+        pulsante->click();
+    });
+    QPrinter stampante;
+    qt.dialogoStampa(nullptr, stampante);
+
+    // The file dialog over a folder that holds a folder.
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("Documenti")));
+    QStringList scelta;
+    alDialogo([&](QDialog* dialogo) {
+        auto* file = qobject_cast<QFileDialog*>(dialogo);
+        ASSERT_NE(file, nullptr);
+        file->setDirectory(cartella.path());
+        const auto* vista = file->findChild<QTreeView*>();
+        ASSERT_NE(vista, nullptr);
+        // The folder's entries and their kinds are read in the background.
+        EXPECT_TRUE(QTest::qWaitFor([vista] {
+            const QModelIndex radice = vista->rootIndex();
+            return vista->model()->rowCount(radice) == 1 &&
+                   !vista->model()->index(0, 2, radice).data().toString().isEmpty();
+        }));
+        scelta = testiLeggibili(dialogo);
+    });
+    qt.scegliFile(nullptr, QStringLiteral("Selezionare il file"),
+                  QStringLiteral("Tutti i file (*.*)|*.*"));
+
+    for (const QStringList* testi : {&stampa, &proprieta, &scelta}) {
+        EXPECT_GT(testi->size(), 10);
+        EXPECT_EQ(paroleInglesiIn(*testi), QStringList()) << testi->join(" | ").toStdString();
+    }
+    EXPECT_TRUE(stampa.contains(QStringLiteral("Pagine")));
+    EXPECT_TRUE(scelta.contains(QStringLiteral("Cartella")));
 }
 
 } // namespace

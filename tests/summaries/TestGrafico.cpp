@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -192,6 +193,105 @@ TEST_F(GraficoIncassi, ThePointerOverAPointNamesItAndShowsItsValue) {
         QTest::mouseMove(&grafico, QPoint(2, 2));
         ASSERT_FALSE(indicati.isEmpty());
         EXPECT_EQ(indicati.takeLast().at(0).toInt(), -1);
+    }
+}
+
+struct CasoMarche {
+    const char* nome;
+    std::array<int, 12> valori;
+};
+
+const CasoMarche casiMarche[] = {
+    {"small slices side by side", {-5, 7, 13, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"the same at the end of the year", {0, 0, 0, 0, 0, 0, 0, 0, -5, 7, 13, 1}},
+    {"the same apart", {1, 0, 13, 0, 0, 7, 0, 0, 0, 0, -5, 0}},
+    {"eleven thin slices beside a large one", {5000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"long values", {123456, 234567, 1, 2, 345678, 3, 4, 456789, 5, 6, 567890, 7}},
+    {"twelve equal slices", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+};
+
+// The sizes a chart is drawn at: in its maximised window on screens of
+// 1024 x 768, 1366 x 768 and 1920 x 1080, and on an A4 landscape page.
+const QSize dimensioniGrafico[] = {{998, 585}, {1340, 585}, {1894, 897}, {1100, 740}};
+
+TEST_F(GraficoIncassi, ValueMarksNeitherOverlapNorLieOnThePieNorAreCut) {
+    for (const Grafico::Tipo tipo : {Grafico::Tipo::Torta, Grafico::Tipo::Barre}) {
+        grafico.impostaTipo(tipo);
+        for (const CasoMarche& caso : casiMarche) {
+            RiempiGraficoIncassi(grafico, totali(caso.valori));
+            for (const QSize& dimensione : dimensioniGrafico) {
+                SCOPED_TRACE(testing::Message()
+                             << caso.nome << ", " << dimensione.width() << "x"
+                             << dimensione.height() << ", kind " << static_cast<int>(tipo));
+                grafico.resize(dimensione);
+                const QRectF area(grafico.rect());
+                const QList<Grafico::Marca> marche = grafico.marche(area);
+                const auto conValore = std::count_if(caso.valori.begin(), caso.valori.end(),
+                                                     [](int v) { return v != 0; });
+                EXPECT_EQ(marche.size(), tipo == Grafico::Tipo::Torta ? conValore : 12);
+                const QRectF corpo = grafico.corpo(area);
+                for (qsizetype i = 0; i < marche.size(); ++i) {
+                    const Grafico::Marca& m = marche[i];
+                    EXPECT_EQ(m.testo, QString::number(caso.valori[m.punto]));
+                    EXPECT_TRUE(corpo.contains(m.riquadro)) << m.testo.toStdString() << " is cut";
+                    for (qsizetype j = 0; j < i; ++j) {
+                        EXPECT_FALSE(m.riquadro.intersects(marche[j].riquadro))
+                            << m.testo.toStdString() << " overlaps "
+                            << marche[j].testo.toStdString();
+                    }
+                    if (tipo == Grafico::Tipo::Torta) {
+                        const QRectF& r = m.riquadro;
+                        for (const QPointF p : {r.topLeft(), r.topRight(), r.bottomLeft(),
+                                                r.bottomRight(), r.center()}) {
+                            EXPECT_EQ(grafico.puntoIn(p), -1)
+                                << m.testo.toStdString() << " lies on the pie";
+                        }
+                        // Its line leaves its own slice and runs outside the pie.
+                        const QPointF fine(std::clamp(m.attacco.x(), r.left(), r.right()),
+                                           std::clamp(m.attacco.y(), r.top(), r.bottom()));
+                        for (double t = 0.25; t <= 1; t += 0.25) {
+                            EXPECT_EQ(grafico.puntoIn(m.attacco + (fine - m.attacco) * t), -1)
+                                << "the line of " << m.testo.toStdString()
+                                << " runs across the pie";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GraficoIncassi, PrintedPieMarksAreWholeAndApart) {
+    grafico.impostaTipo(Grafico::Tipo::Torta);
+    for (const CasoMarche& caso : {casiMarche[0], casiMarche[3]}) {
+        SCOPED_TRACE(caso.nome);
+        RiempiGraficoIncassi(grafico, totali(caso.valori));
+        const QString percorso = file(QStringLiteral("torta.pdf"));
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(percorso);
+        ASSERT_TRUE(grafico.stampa(stampante));
+
+        QStringList attesi;
+        for (const int valore : caso.valori) {
+            if (valore != 0) {
+                attesi << QString::number(valore);
+            }
+        }
+        const LetturaPdf pdf(percorso);
+        QList<ParolaPdf> valori;
+        for (const ParolaPdf& parola : pdf.parole()) {
+            if (attesi.contains(parola.testo)) {
+                valori << parola;
+            }
+        }
+        ASSERT_EQ(valori.size(), attesi.size()) << "each value printed whole, once";
+        for (qsizetype i = 0; i < valori.size(); ++i) {
+            for (qsizetype j = 0; j < i; ++j) {
+                EXPECT_FALSE(valori[i].box.intersects(valori[j].box))
+                    << valori[i].testo.toStdString() << " and " << valori[j].testo.toStdString();
+            }
+        }
     }
 }
 
