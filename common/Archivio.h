@@ -5,8 +5,9 @@
 // so that several programs, and several threads, can share one archive. A
 // lock is waited for a bounded time. An append or overwrite that fails puts
 // the file back as it was before it lets the lock go. Anything but a regular
-// file of the program folder (AccessoFile) cannot be opened. A failure comes
-// back to the caller, which shows MessaggioAccessoArchivio.
+// file of the program folder (AccessoFile) cannot be opened. A failure is
+// logged (RegistroFile) and comes back to the caller, which shows
+// MessaggioAccessoArchivio.
 #pragma once
 
 #include "common/Record.h"

@@ -2,11 +2,11 @@
 
 #include "common/AccessoFile.h"
 #include "common/ChiamateSistema.h"
+#include "common/RegistroFile.h"
 
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,10 +15,10 @@
 namespace {
 
 // An unbuffered device over a file descriptor that only writes. A write the
-// system refuses marks it as failed for good.
+// system refuses marks it as failed for good, and is logged.
 class DispositivoFile : public QIODevice {
 public:
-    explicit DispositivoFile(int fd) : fd_(fd) {
+    DispositivoFile(int fd, const QString& percorso) : fd_(fd), percorso_(percorso) {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
 
@@ -39,8 +39,10 @@ protected:
                 continue;
             }
             if (w <= 0) {
+                const int errore = w < 0 ? errno : ENOSPC;
                 guasto_ = true;
-                setErrorString(QString::fromLocal8Bit(std::strerror(w < 0 ? errno : ENOSPC)));
+                setErrorString(qt_error_string(errore));
+                RegistroFile::guasto("scrittura", percorso_, errore);
                 return -1;
             }
             scritti += w;
@@ -50,6 +52,7 @@ protected:
 
 private:
     int fd_;
+    const QString& percorso_;
     bool guasto_ = false;
 };
 
@@ -84,7 +87,8 @@ private:
 
 // Creates the temporary file beside the target; its descriptor and name.
 std::pair<AccessoFile::Descrittore, NomeProvvisorio>
-creaTemporaneo(const AccessoFile::Destinazione& d) {
+creaTemporaneo(const AccessoFile::Destinazione& d, const QString& percorso) {
+    constexpr const char* operazione = "creazione del file provvisorio";
     for (int tentativo = 0; tentativo < 16; ++tentativo) {
         QByteArray nome = nomeAccanto(d.cartella, d.percorso, ".nuovo");
         AccessoFile::Descrittore file(
@@ -93,9 +97,11 @@ creaTemporaneo(const AccessoFile::Destinazione& d) {
             return {std::move(file), NomeProvvisorio(nome)};
         }
         if (errno != EEXIST) {
-            break;
+            RegistroFile::guasto(operazione, percorso, errno);
+            return {};
         }
     }
+    RegistroFile::guasto(operazione, percorso, QStringLiteral("nessun nome libero"));
     return {};
 }
 
@@ -113,20 +119,26 @@ NomeProvvisorio riserva(const AccessoFile::Destinazione& d) {
 
 // Syncs a folder. A file system that cannot sync folders says so with
 // EINVAL; that is no failure of the save.
-bool sincronizzaCartella(const QByteArray& cartella) {
+bool sincronizzaCartella(const QByteArray& cartella, const QString& percorso) {
+    constexpr const char* operazione = "sincronizzazione della cartella";
     AccessoFile::Descrittore file(::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!file.valido()) {
+        RegistroFile::guasto(operazione, percorso, errno);
         return false;
     }
-    return chiamateSistema().sincronizzaCartella(file.fd()) == 0 || errno == EINVAL ||
-           errno == EOPNOTSUPP;
+    if (chiamateSistema().sincronizzaCartella(file.fd()) == 0 || errno == EINVAL ||
+        errno == EOPNOTSUPP) {
+        return true;
+    }
+    RegistroFile::guasto(operazione, percorso, errno);
+    return false;
 }
 
 } // namespace
 
 bool ScriviFileIntero(const QString& percorso,
                       const std::function<bool(QIODevice& dispositivo)>& scrittore) {
-    const auto destinazione = AccessoFile::risolvi(percorso);
+    const auto destinazione = AccessoFile::risolvi(percorso, "scrittura");
     if (!destinazione) {
         return false;
     }
@@ -134,33 +146,44 @@ bool ScriviFileIntero(const QString& percorso,
     struct stat info {};
     if (destinazione->esiste &&
         (::stat(finale.constData(), &info) != 0 || ::access(finale.constData(), W_OK) != 0)) {
+        RegistroFile::guasto("scrittura", percorso, errno);
         return false;
     }
 
-    auto [file, temporaneo] = creaTemporaneo(*destinazione);
+    auto [file, temporaneo] = creaTemporaneo(*destinazione, percorso);
     if (!file.valido()) {
         return false;
     }
     bool scritto = false;
     {
-        DispositivoFile dispositivo(file.fd());
+        DispositivoFile dispositivo(file.fd(), percorso);
         scritto = scrittore(dispositivo) && !dispositivo.guasto();
     }
     if (scritto && destinazione->esiste) {
         // The permissions are the old file's; failing to set them loses no content.
         ::fchmod(file.fd(), info.st_mode & 07777);
     }
-    scritto = scritto && chiamateSistema().sincronizzaDati(file.fd()) == 0;
-    if (!file.chiudi() || !scritto) {
+    if (scritto && chiamateSistema().sincronizzaDati(file.fd()) != 0) {
+        RegistroFile::guasto("sincronizzazione", percorso, errno);
+        scritto = false;
+    }
+    if (!file.chiudi()) {
+        if (scritto) {
+            RegistroFile::guasto("chiusura", percorso, errno);
+        }
+        return false;
+    }
+    if (!scritto) {
         return false;
     }
 
     NomeProvvisorio vecchio = riserva(*destinazione);
     if (chiamateSistema().rinomina(temporaneo.nome(), finale.constData()) != 0) {
+        RegistroFile::guasto("rinomina", percorso, errno);
         return false;
     }
     temporaneo.tieni();
-    if (!sincronizzaCartella(destinazione->cartella)) {
+    if (!sincronizzaCartella(destinazione->cartella, percorso)) {
         if (!vecchio.vuoto() && ::rename(vecchio.nome(), finale.constData()) == 0) {
             vecchio.tieni();
         } else if (!destinazione->esiste) {

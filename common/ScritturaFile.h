@@ -10,11 +10,12 @@
 // Writes the file whole: the new content goes into a temporary file in the
 // same folder, which is synced to the disk and renamed over the file, and
 // then the folder is synced. A failure anywhere (write, sync, rename, folder
-// sync) gives false, removes the temporary file and leaves the earlier file
-// byte for byte as it was. The writer streams the content into the device it
-// is given and returns false when it fails; a write the device refuses makes
-// the whole save fail even when the writer does not notice it. An existing
-// file that is not writable is not replaced, and a replaced file keeps its
+// sync) is logged (RegistroFile), gives false, removes the temporary file and
+// leaves the earlier file byte for byte as it was. The writer streams the
+// content into the device it is given and returns false when it fails (and
+// logs a failure of its own making); a write the device refuses makes the
+// whole save fail even when the writer does not notice it. An existing file
+// that is not writable is not replaced, and a replaced file keeps its
 // permissions. Only regular files of the program folder are written
 // (AccessoFile::risolvi).
 bool ScriviFileIntero(const QString& percorso,
