@@ -21,6 +21,21 @@ using namespace std::chrono_literals;
 
 std::atomic<std::chrono::milliseconds::rep> attesaBlocco{configurazione::attesaBloccoMs};
 
+// The locks of an archive, on ranges of the file that belong to each opening
+// of it, so that they keep out other threads as well as other programs.
+// Readers share the records' range and a writer holds it alone. A writer
+// first takes the booking byte alone and keeps it while it waits for the
+// records; every reader shares the booking byte for a moment before it takes
+// the records. So once a save waits, no new reading starts until it is done,
+// while the readings already running finish: readers that follow one another
+// without pause cannot keep a save out. Every opening takes the booking byte
+// before the records and a reader lets it go as soon as it holds them, so no
+// two openings can wait for each other in a circle; every wait is bounded
+// all the same. The booking byte lies far past the end of any archive and the
+// records' range ends before it; a program that locks the whole file meets
+// both.
+constexpr off_t bytePrenotazione = off_t{1} << 62;
+
 // An archive file of the program folder open for reading and writing,
 // created when missing, closed when the object ends.
 class FileAperto {
@@ -31,11 +46,21 @@ public:
 
     bool aperto() const { return file_.valido(); }
 
-    // A lock on the whole file, shared to read, exclusive to write. It
-    // belongs to this opening of the file, so it keeps out other threads as
-    // well as other programs. Waits at most the set time for it.
-    bool blocca(bool esclusivo) const {
-        return attendi(esclusivo ? F_WRLCK : F_RDLCK, 0, 0, scadenza());
+    // Waits at most the set time for the records, shared to read: a writer
+    // that books them first goes before.
+    bool bloccaLettura() const {
+        const auto limite = scadenza();
+        return attendi(F_RDLCK, bytePrenotazione, 1, limite) &&
+               attendi(F_RDLCK, 0, bytePrenotazione, limite) &&
+               imposta(F_UNLCK, bytePrenotazione, 1);
+    }
+
+    // Books the records and waits at most the set time for them alone. The
+    // booking goes with the lock when the file is closed.
+    bool bloccaScrittura() const {
+        const auto limite = scadenza();
+        return attendi(F_WRLCK, bytePrenotazione, 1, limite) &&
+               attendi(F_WRLCK, 0, bytePrenotazione, limite);
     }
 
     std::optional<qint64> lunghezza() const {
@@ -214,7 +239,7 @@ std::optional<qint64> FileRecord::conta() const {
 
 std::optional<QByteArray> FileRecord::leggi(qint64 numero) const {
     FileAperto file(percorso_);
-    if (!file.aperto() || !file.blocca(false)) {
+    if (!file.aperto() || !file.bloccaLettura()) {
         return std::nullopt;
     }
     const auto lunghezza = file.lunghezza();
@@ -243,7 +268,7 @@ std::optional<QByteArray> FileRecord::leggi(qint64 numero) const {
 bool FileRecord::scorri(
     const std::function<bool(qint64 numero, QByteArrayView record)>& visita) const {
     FileAperto file(percorso_);
-    if (!file.aperto() || !file.blocca(false)) {
+    if (!file.aperto() || !file.bloccaLettura()) {
         return false;
     }
     const auto lunghezza = file.lunghezza();
@@ -276,7 +301,7 @@ bool FileRecord::scorri(
 
 std::optional<qint64> FileRecord::aggiungi(QByteArrayView record) const {
     FileAperto file(percorso_);
-    if (!file.aperto() || !file.blocca(true)) {
+    if (!file.aperto() || !file.bloccaScrittura()) {
         return std::nullopt;
     }
     const auto lunghezza = file.lunghezza();
@@ -293,7 +318,7 @@ std::optional<qint64> FileRecord::aggiungi(QByteArrayView record) const {
 
 bool FileRecord::sovrascrivi(qint64 numero, QByteArrayView record) const {
     FileAperto file(percorso_);
-    if (!file.aperto() || !file.blocca(true)) {
+    if (!file.aperto() || !file.bloccaScrittura()) {
         return false;
     }
     const auto lunghezza = file.lunghezza();
