@@ -56,12 +56,25 @@ private:
     bool guasto_ = false;
 };
 
-// A name beside the file, hidden and unused: ".Logo.ini.1f2e3d4c.nuovo".
-QByteArray nomeAccanto(const QByteArray& cartella, const QByteArray& percorso,
-                       const char* suffisso) {
-    const QByteArray nome = percorso.mid(percorso.lastIndexOf('/') + 1);
-    return cartella + (cartella.endsWith('/') ? "." : "/.") + nome + '.' +
-           QByteArray::number(QRandomGenerator::global()->generate(), 16) + suffisso;
+// The writer's own files beside the target are named by a fixed prefix, 16
+// hexadecimal digits drawn at random and their kind: ".quadrivello-
+// 0f1e2d3c4b5a6978.nuovo" for the new content, ".vecchio" for the spare name
+// of the earlier file. The target's name is not part of them, so they fit
+// the file system's limit on names whatever the target's length.
+constexpr QByteArrayView prefisso = ".quadrivello-";
+constexpr qsizetype cifreCasuali = 16;
+constexpr QByteArrayView suffissoNuovo = ".nuovo";
+constexpr QByteArrayView suffissoVecchio = ".vecchio";
+
+QByteArray nomeAccanto(const QByteArray& cartella, QByteArrayView suffisso) {
+    QByteArray nome = cartella;
+    if (!nome.endsWith('/')) {
+        nome += '/';
+    }
+    return nome.append(prefisso)
+        .append(QByteArray::number(QRandomGenerator::global()->generate64(), 16)
+                    .rightJustified(cifreCasuali, '0'))
+        .append(suffisso);
 }
 
 // A name in the folder that goes away with the object, unless it is kept.
@@ -90,7 +103,7 @@ std::pair<AccessoFile::Descrittore, NomeProvvisorio>
 creaTemporaneo(const AccessoFile::Destinazione& d, const QString& percorso) {
     constexpr const char* operazione = "creazione del file provvisorio";
     for (int tentativo = 0; tentativo < 16; ++tentativo) {
-        QByteArray nome = nomeAccanto(d.cartella, d.percorso, ".nuovo");
+        QByteArray nome = nomeAccanto(d.cartella, suffissoNuovo);
         AccessoFile::Descrittore file(
             ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (file.valido()) {
@@ -112,7 +125,7 @@ NomeProvvisorio riserva(const AccessoFile::Destinazione& d) {
     if (!d.esiste) {
         return {};
     }
-    QByteArray nome = nomeAccanto(d.cartella, d.percorso, ".vecchio");
+    QByteArray nome = nomeAccanto(d.cartella, suffissoVecchio);
     return ::link(d.percorso.constData(), nome.constData()) == 0 ? NomeProvvisorio(nome)
                                                                  : NomeProvvisorio();
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -18,6 +19,12 @@ protected:
         return QDir(cartella.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                        QDir::Name);
+    }
+    // The same in the order of QStringList::sort.
+    QStringList ordinati() const {
+        QStringList elenco = nomi();
+        elenco.sort();
+        return elenco;
     }
 };
 
@@ -89,6 +96,22 @@ TEST_F(ScritturaFile, AReplacedFileKeepsItsPermissionsAndALinkInTheFolderKeepsPo
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(file("vero.ini")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// The writer's own files beside the target have short names of their own,
+// so every name the file system takes can be written, and replaced.
+TEST_F(ScritturaFile, NamesUpToTheFileSystemsLimitAreWrittenAndReplaced) {
+    const QString lunghi[] = {QString(239, u'a'), QString(240, u'b'), QString(250, u'c'),
+                              QString(124, u'è')};
+    for (const QString& nome : lunghi) {
+        SCOPED_TRACE(QFile::encodeName(nome).size());
+        ASSERT_TRUE(ScriviFileIntero(file(nome), QByteArray("primo")));
+        ASSERT_TRUE(ScriviFileIntero(file(nome), QByteArray("secondo")));
+        EXPECT_EQ(leggiFile(nome), "secondo");
+    }
+    QStringList attesi(std::begin(lunghi), std::end(lunghi));
+    attesi.sort();
+    EXPECT_EQ(ordinati(), attesi);
 }
 
 } // namespace

@@ -141,4 +141,22 @@ TEST_F(Allegati, EveryFailureIsReportedWithTheFileName) {
               QStringList{"Documenti_Allegati"});
 }
 
+// Names as long as the card keeps them are attached, whatever their length
+// in bytes.
+TEST_F(Allegati, NamesAsLongAsTheCardKeepsAreAttached) {
+    const QString lunghi[] = {QString(235, u'a') + ".pdf", QString(236, u'b') + ".pdf",
+                              QString(246, u'c') + ".pdf", QString(124, u'è')};
+    for (const QString& nome : lunghi) {
+        SCOPED_TRACE(QFile::encodeName(nome).size());
+        const EsitoAllegato esito = allega(fuori(nome, nome.toUtf8()));
+        EXPECT_EQ(esito.nome, nome);
+        EXPECT_EQ(esito.errore, QString());
+        EXPECT_EQ(allegato(nome), nome.toUtf8());
+    }
+    EXPECT_EQ(QDir(CartellaAllegati())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .size(),
+              4);
+}
+
 } // namespace
