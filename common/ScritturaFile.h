@@ -23,3 +23,9 @@ bool ScriviFileIntero(const QString& percorso,
 
 // The same with the bytes to write.
 bool ScriviFileIntero(const QString& percorso, QByteArrayView byte);
+
+// Removes the temporary files and spare names that writes in the folder left
+// behind when their program ended abruptly: regular files of the writer's own
+// naming that no writer holds locked. Files being written by a program that
+// runs, and every other file, stay.
+void RimuoviFileProvvisoriRimasti(const QString& cartella);
