@@ -2,6 +2,7 @@
 
 #include "common/AccessoFile.h"
 #include "common/CartellaProgramma.h"
+#include "common/FileScelto.h"
 #include "common/RegistroFile.h"
 #include "common/ScritturaFile.h"
 
@@ -61,9 +62,18 @@ QImage LogoBianco() {
     return bianco;
 }
 
-QImage CaricaImmagine(const QString& percorso) {
-    QImageReader lettore(percorso);
-    return leggiImmagine(lettore, percorso);
+ImmagineScelta CaricaImmagine(const QString& percorso) {
+    FileScelto file(percorso);
+    if (file.esito() == FileScelto::Esito::NonOrdinario) {
+        return {QImage(), QStringLiteral("Attenzione: il file \"%1\" non può essere usato come "
+                                         "logo: non è un file ordinario, ma %2.")
+                              .arg(percorso, file.natura())};
+    }
+    if (file.esito() != FileScelto::Esito::Aperto) {
+        return {LogoPredefinito(), {}};
+    }
+    QImageReader lettore(&file);
+    return {leggiImmagine(lettore, percorso), {}};
 }
 
 QString PercorsoLogo() {
