@@ -50,9 +50,15 @@ public:
     // that books them first goes before.
     bool bloccaLettura() const {
         const auto limite = scadenza();
-        return attendi(F_RDLCK, bytePrenotazione, 1, limite) &&
-               attendi(F_RDLCK, 0, bytePrenotazione, limite) &&
-               imposta(F_UNLCK, bytePrenotazione, 1);
+        if (!attendi(F_RDLCK, bytePrenotazione, 1, limite) ||
+            !attendi(F_RDLCK, 0, bytePrenotazione, limite)) {
+            return false;
+        }
+        if (!imposta(F_UNLCK, bytePrenotazione, 1)) {
+            RegistroFile::guasto("blocco", percorso_, errno);
+            return false;
+        }
+        return true;
     }
 
     // Books the records and waits at most the set time for them alone. The
