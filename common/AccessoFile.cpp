@@ -1,6 +1,7 @@
 #include "common/AccessoFile.h"
 
 #include "common/CartellaProgramma.h"
+#include "common/RegistroFile.h"
 
 #include <QFile>
 
@@ -71,45 +72,58 @@ int Descrittore::rilascia() {
     return fd;
 }
 
-std::optional<Destinazione> risolvi(const QString& percorso) {
-    const auto programma = percorsoReale(QFile::encodeName(CartellaProgramma::percorso()));
-    if (percorso.isEmpty() || !programma) {
+std::optional<Destinazione> risolvi(const QString& percorso, const char* operazione) {
+    const auto fallita = [&](const auto& causa) -> std::optional<Destinazione> {
+        RegistroFile::guasto(operazione, percorso, causa);
         return std::nullopt;
+    };
+    if (percorso.isEmpty()) {
+        return fallita(QStringLiteral("nessun file indicato"));
+    }
+    const auto programma = percorsoReale(QFile::encodeName(CartellaProgramma::percorso()));
+    if (!programma) {
+        return fallita(errno);
     }
     const QByteArray nome = QFile::encodeName(percorso);
     Destinazione destinazione;
     struct stat info {};
     const bool trovato = ::lstat(nome.constData(), &info) == 0;
     if (!trovato && errno != ENOENT) {
-        return std::nullopt;
+        return fallita(errno);
     }
     if (trovato && S_ISLNK(info.st_mode)) {
         // A link leads to a file that exists, or nowhere.
         const auto reale = percorsoReale(nome);
         if (!reale || ::stat(reale->constData(), &info) != 0) {
-            return std::nullopt;
+            return fallita(errno);
         }
         destinazione.percorso = *reale;
         destinazione.cartella = dividi(*reale)->first;
     } else {
         const auto parti = dividi(nome);
-        const auto cartella = parti ? percorsoReale(parti->first) : std::nullopt;
+        if (!parti) {
+            return fallita(QStringLiteral("non è il nome di un file"));
+        }
+        const auto cartella = percorsoReale(parti->first);
         if (!cartella) {
-            return std::nullopt;
+            return fallita(errno);
         }
         destinazione.cartella = *cartella;
         destinazione.percorso = *cartella + (cartella->endsWith('/') ? "" : "/") + parti->second;
     }
     destinazione.esiste = trovato;
-    if ((destinazione.esiste && !S_ISREG(info.st_mode)) ||
-        !dentro(destinazione.cartella, *programma)) {
-        return std::nullopt;
+    if (destinazione.esiste && !S_ISREG(info.st_mode)) {
+        return fallita(QStringLiteral("non è un file ordinario"));
+    }
+    if (!dentro(destinazione.cartella, *programma)) {
+        return fallita(QStringLiteral("si trova fuori dalla cartella del programma"));
     }
     return destinazione;
 }
 
 Descrittore apri(const QString& percorso, Modo modo, bool crea) {
-    const auto destinazione = risolvi(percorso);
+    const char* operazione = "apertura";
+    const auto destinazione = risolvi(percorso, operazione);
     if (!destinazione || (!destinazione->esiste && !crea)) {
         return {};
     }
@@ -123,18 +137,24 @@ Descrittore apri(const QString& percorso, Modo modo, bool crea) {
         file = Descrittore(::open(destinazione->percorso.constData(), flag, 0666));
     } while (!file.valido() && errno == EINTR);
     struct stat info {};
-    if (!file.valido() || ::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!file.valido() || ::fstat(file.fd(), &info) != 0) {
+        RegistroFile::guasto(operazione, percorso, errno);
+        return {};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        RegistroFile::guasto(operazione, percorso, QStringLiteral("non è un file ordinario"));
         return {};
     }
     const int stato = ::fcntl(file.fd(), F_GETFL);
     if (stato < 0 || ::fcntl(file.fd(), F_SETFL, stato & ~O_NONBLOCK) != 0) {
+        RegistroFile::guasto(operazione, percorso, errno);
         return {};
     }
     return file;
 }
 
 Contenuto leggi(const QString& percorso, qint64 massimo) {
-    const auto destinazione = risolvi(percorso);
+    const auto destinazione = risolvi(percorso, "lettura");
     if (!destinazione) {
         return {};
     }
@@ -154,6 +174,7 @@ Contenuto leggi(const QString& percorso, qint64 massimo) {
             continue;
         }
         if (r < 0) {
+            RegistroFile::guasto("lettura", percorso, errno);
             return {};
         }
         if (r == 0) {
@@ -162,6 +183,8 @@ Contenuto leggi(const QString& percorso, qint64 massimo) {
         letti += r;
     }
     if (letti > massimo) {
+        RegistroFile::guasto("lettura", percorso,
+                             QStringLiteral("è più lungo di %1 byte").arg(massimo));
         return {};
     }
     byte.truncate(letti);

@@ -41,14 +41,15 @@ struct Destinazione {
 
 // Resolves a path that names a file of the program folder or of a folder
 // inside it. Nothing when it leads outside, to anything but a regular file,
-// through a dangling link, or into a folder that does not exist.
-std::optional<Destinazione> risolvi(const QString& percorso);
+// through a dangling link, or into a folder that does not exist; the failure
+// is logged under the caller's operation.
+std::optional<Destinazione> risolvi(const QString& percorso, const char* operazione);
 
 enum class Modo { Lettura, LetturaScrittura };
 
 // Opens a regular file of the program folder; with `crea` a missing file is
 // created empty. An invalid descriptor on any failure, a missing file
-// without `crea` included.
+// without `crea` included; every failure but that one is logged.
 Descrittore apri(const QString& percorso, Modo modo, bool crea);
 
 // A whole file read.
@@ -59,7 +60,7 @@ struct Contenuto {
 };
 
 // Reads a whole regular file of the program folder. A file longer than
-// `massimo` bytes is an error.
+// `massimo` bytes is an error. Every failure is logged.
 Contenuto leggi(const QString& percorso, qint64 massimo);
 
 } // namespace AccessoFile

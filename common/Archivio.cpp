@@ -4,6 +4,7 @@
 #include "common/AccessoFile.h"
 #include "common/CartellaProgramma.h"
 #include "common/ChiamateSistema.h"
+#include "common/RegistroFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,45 +21,58 @@ using namespace std::chrono_literals;
 
 std::atomic<std::chrono::milliseconds::rep> attesaBlocco{configurazione::attesaBloccoMs};
 
+// The locks of an archive, on ranges of the file that belong to each opening
+// of it, so that they keep out other threads as well as other programs.
+// Readers share the records' range and a writer holds it alone. A writer
+// first takes the booking byte alone and keeps it while it waits for the
+// records; every reader shares the booking byte for a moment before it takes
+// the records. So once a save waits, no new reading starts until it is done,
+// while the readings already running finish: readers that follow one another
+// without pause cannot keep a save out. Every opening takes the booking byte
+// before the records and a reader lets it go as soon as it holds them, so no
+// two openings can wait for each other in a circle; every wait is bounded
+// all the same. The booking byte lies far past the end of any archive and the
+// records' range ends before it; a program that locks the whole file meets
+// both.
+constexpr off_t bytePrenotazione = off_t{1} << 62;
+
 // An archive file of the program folder open for reading and writing,
 // created when missing, closed when the object ends.
 class FileAperto {
 public:
     explicit FileAperto(const QString& percorso)
-        : file_(AccessoFile::apri(percorso, AccessoFile::Modo::LetturaScrittura, true)) {}
+        : percorso_(percorso),
+          file_(AccessoFile::apri(percorso, AccessoFile::Modo::LetturaScrittura, true)) {}
 
     bool aperto() const { return file_.valido(); }
 
-    // A lock on the whole file, shared to read, exclusive to write. It
-    // belongs to this opening of the file, so it keeps out other threads as
-    // well as other programs. Waits at most the set time for it.
-    bool blocca(bool esclusivo) const {
-        struct flock blocco {};
-        blocco.l_type = esclusivo ? F_WRLCK : F_RDLCK;
-        blocco.l_whence = SEEK_SET;
-        blocco.l_start = 0;
-        blocco.l_len = 0;
-        const auto limite =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(attesaBlocco.load());
-        std::chrono::microseconds pausa = 500us;
-        while (::fcntl(file_.fd(), F_OFD_SETLK, &blocco) != 0) {
-            if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
-                return false;
-            }
-            const auto adesso = std::chrono::steady_clock::now();
-            if (adesso >= limite) {
-                return false;
-            }
-            std::this_thread::sleep_for(
-                std::min<std::chrono::steady_clock::duration>(pausa, limite - adesso));
-            pausa = std::min<std::chrono::microseconds>(pausa * 2, 20ms);
+    // Waits at most the set time for the records, shared to read: a writer
+    // that books them first goes before.
+    bool bloccaLettura() const {
+        const auto limite = scadenza();
+        if (!attendi(F_RDLCK, bytePrenotazione, 1, limite) ||
+            !attendi(F_RDLCK, 0, bytePrenotazione, limite)) {
+            return false;
+        }
+        if (!imposta(F_UNLCK, bytePrenotazione, 1)) {
+            RegistroFile::guasto("blocco", percorso_, errno);
+            return false;
         }
         return true;
+    }
+
+    // Books the records and waits at most the set time for them alone. The
+    // booking goes with the lock when the file is closed.
+    bool bloccaScrittura() const {
+        const auto limite = scadenza();
+        return attendi(F_WRLCK, bytePrenotazione, 1, limite) &&
+               attendi(F_WRLCK, 0, bytePrenotazione, limite);
     }
 
     std::optional<qint64> lunghezza() const {
         struct stat info {};
         if (::fstat(file_.fd(), &info) != 0) {
+            RegistroFile::guasto("lettura della lunghezza", percorso_, errno);
             return std::nullopt;
         }
         return static_cast<qint64>(info.st_size);
@@ -74,6 +88,7 @@ public:
                 continue;
             }
             if (r < 0) {
+                RegistroFile::guasto("lettura", percorso_, errno);
                 return std::nullopt;
             }
             if (r == 0) {
@@ -92,19 +107,29 @@ public:
         const qint64 coperti = std::clamp<qint64>(lunghezza - posizione, 0, byte.size());
         QByteArray prima(coperti, Qt::Uninitialized);
         const auto letti = leggi(prima.data(), coperti, posizione);
-        if (!letti || *letti != coperti) {
+        if (!letti) {
             return false;
         }
-        if (scriviTutto(chiamateSistema(), byte, posizione) &&
-            chiamateSistema().sincronizzaDati(file_.fd()) == 0) {
+        if (*letti != coperti) {
+            RegistroFile::guasto("lettura", percorso_, QStringLiteral("il file si è accorciato"));
+            return false;
+        }
+        if (!scriviTutto(chiamateSistema(), byte, posizione)) {
+            RegistroFile::guasto("scrittura", percorso_, errno);
+        } else if (chiamateSistema().sincronizzaDati(file_.fd()) != 0) {
+            RegistroFile::guasto("sincronizzazione", percorso_, errno);
+        } else {
             return true;
         }
         const ChiamateSistema& reali = chiamateReali();
-        scriviTutto(reali, prima, posizione);
+        bool ripristinato = scriviTutto(reali, prima, posizione);
         if (posizione + byte.size() > lunghezza) {
-            ::ftruncate(file_.fd(), lunghezza);
+            ripristinato = ::ftruncate(file_.fd(), lunghezza) == 0 && ripristinato;
         }
-        reali.sincronizzaDati(file_.fd());
+        ripristinato = reali.sincronizzaDati(file_.fd()) == 0 && ripristinato;
+        if (!ripristinato) {
+            RegistroFile::guasto("ripristino dopo una scrittura non riuscita", percorso_, errno);
+        }
         return false;
     }
 
@@ -112,9 +137,56 @@ public:
     // close's answer after that changes nothing.
     void chiudiDopoScrittura() { file_.chiudi(); }
 
-    bool chiudi() { return file_.chiudi(); }
+    bool chiudi() {
+        if (!file_.chiudi()) {
+            RegistroFile::guasto("chiusura", percorso_, errno);
+            return false;
+        }
+        return true;
+    }
 
 private:
+    using Istante = std::chrono::steady_clock::time_point;
+
+    static Istante scadenza() {
+        return std::chrono::steady_clock::now() + std::chrono::milliseconds(attesaBlocco.load());
+    }
+
+    // Sets a lock on a range at once; false when another opening holds one
+    // in the way (errno EAGAIN or EACCES) or on a failure.
+    bool imposta(short tipo, off_t inizio, off_t lunghezza) const {
+        struct flock blocco {};
+        blocco.l_type = tipo;
+        blocco.l_whence = SEEK_SET;
+        blocco.l_start = inizio;
+        blocco.l_len = lunghezza;
+        return ::fcntl(file_.fd(), F_OFD_SETLK, &blocco) == 0;
+    }
+
+    // Tries the lock again and again, each time after a longer pause, until
+    // it is set or the time is up.
+    bool attendi(short tipo, off_t inizio, off_t lunghezza, Istante limite) const {
+        std::chrono::microseconds pausa = 500us;
+        while (!imposta(tipo, inizio, lunghezza)) {
+            if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
+                RegistroFile::guasto("blocco", percorso_, errno);
+                return false;
+            }
+            const auto adesso = std::chrono::steady_clock::now();
+            if (adesso >= limite) {
+                RegistroFile::guasto(
+                    "blocco", percorso_,
+                    QStringLiteral("un altro programma lo tiene bloccato da più di %1 ms")
+                        .arg(attesaBlocco.load()));
+                return false;
+            }
+            std::this_thread::sleep_for(
+                std::min<std::chrono::steady_clock::duration>(pausa, limite - adesso));
+            pausa = std::min<std::chrono::microseconds>(pausa * 2, 20ms);
+        }
+        return true;
+    }
+
     bool scriviTutto(const ChiamateSistema& chiamate, QByteArrayView byte, qint64 posizione) const {
         qint64 scritti = 0;
         while (scritti < byte.size()) {
@@ -122,6 +194,9 @@ private:
                                                 byte.size() - scritti, posizione + scritti);
             if (w < 0 && errno == EINTR) {
                 continue;
+            }
+            if (w == 0) {
+                errno = ENOSPC;
             }
             if (w <= 0) {
                 return false;
@@ -131,8 +206,18 @@ private:
         return true;
     }
 
+    QString percorso_;
     AccessoFile::Descrittore file_;
 };
+
+// A record number outside the archive: a failure of the operation.
+void registraFuori(const QString& percorso, const char* operazione, qint64 numero, qint64 lunghezza,
+                   int dimensione) {
+    RegistroFile::guasto(operazione, percorso,
+                         QStringLiteral("il record %1 non esiste (l'archivio ne ha %2)")
+                             .arg(numero)
+                             .arg(lunghezza / dimensione));
+}
 
 constexpr qint64 recordPerBlocco = 2048;
 
@@ -160,16 +245,27 @@ std::optional<qint64> FileRecord::conta() const {
 
 std::optional<QByteArray> FileRecord::leggi(qint64 numero) const {
     FileAperto file(percorso_);
-    if (numero < 1 || !file.aperto() || !file.blocca(false)) {
+    if (!file.aperto() || !file.bloccaLettura()) {
         return std::nullopt;
     }
     const auto lunghezza = file.lunghezza();
-    if (!lunghezza || numero > *lunghezza / dimensione_) {
+    if (!lunghezza) {
+        return std::nullopt;
+    }
+    if (numero < 1 || numero > *lunghezza / dimensione_) {
+        registraFuori(percorso_, "lettura", numero, *lunghezza, dimensione_);
         return std::nullopt;
     }
     QByteArray record(dimensione_, Qt::Uninitialized);
     const auto letti = file.leggi(record.data(), dimensione_, (numero - 1) * dimensione_);
-    if (!letti || *letti != dimensione_ || !file.chiudi()) {
+    if (!letti) {
+        return std::nullopt;
+    }
+    if (*letti != dimensione_) {
+        RegistroFile::guasto("lettura", percorso_, QStringLiteral("il file si è accorciato"));
+        return std::nullopt;
+    }
+    if (!file.chiudi()) {
         return std::nullopt;
     }
     return record;
@@ -178,7 +274,7 @@ std::optional<QByteArray> FileRecord::leggi(qint64 numero) const {
 bool FileRecord::scorri(
     const std::function<bool(qint64 numero, QByteArrayView record)>& visita) const {
     FileAperto file(percorso_);
-    if (!file.aperto() || !file.blocca(false)) {
+    if (!file.aperto() || !file.bloccaLettura()) {
         return false;
     }
     const auto lunghezza = file.lunghezza();
@@ -211,7 +307,7 @@ bool FileRecord::scorri(
 
 std::optional<qint64> FileRecord::aggiungi(QByteArrayView record) const {
     FileAperto file(percorso_);
-    if (!file.aperto() || !file.blocca(true)) {
+    if (!file.aperto() || !file.bloccaScrittura()) {
         return std::nullopt;
     }
     const auto lunghezza = file.lunghezza();
@@ -228,14 +324,20 @@ std::optional<qint64> FileRecord::aggiungi(QByteArrayView record) const {
 
 bool FileRecord::sovrascrivi(qint64 numero, QByteArrayView record) const {
     FileAperto file(percorso_);
-    if (numero < 1 || !file.aperto() || !file.blocca(true)) {
+    if (!file.aperto() || !file.bloccaScrittura()) {
+        return false;
+    }
+    const auto lunghezza = file.lunghezza();
+    if (!lunghezza) {
         return false;
     }
     // Only a record that exists is overwritten: writing past the end would
     // leave a gap of empty records before it.
-    const auto lunghezza = file.lunghezza();
-    if (!lunghezza || numero > *lunghezza / dimensione_ ||
-        !file.scrivi(record, (numero - 1) * dimensione_, *lunghezza)) {
+    if (numero < 1 || numero > *lunghezza / dimensione_) {
+        registraFuori(percorso_, "sovrascrittura", numero, *lunghezza, dimensione_);
+        return false;
+    }
+    if (!file.scrivi(record, (numero - 1) * dimensione_, *lunghezza)) {
         return false;
     }
     file.chiudiDopoScrittura();

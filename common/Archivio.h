@@ -3,10 +3,12 @@
 // it empty when it is missing), does its work and closes it again; reads hold
 // a shared lock and appends and overwrites an exclusive one while they run,
 // so that several programs, and several threads, can share one archive. A
-// lock is waited for a bounded time. An append or overwrite that fails puts
-// the file back as it was before it lets the lock go. Anything but a regular
-// file of the program folder (AccessoFile) cannot be opened. A failure comes
-// back to the caller, which shows MessaggioAccessoArchivio.
+// save that waits for its lock goes before the readings that come after it,
+// so readers that follow one another cannot keep it out. A lock is waited for
+// a bounded time. An append or overwrite that fails puts the file back as it
+// was before it lets the lock go. Anything but a regular file of the program
+// folder (AccessoFile) cannot be opened. A failure is logged (RegistroFile)
+// and comes back to the caller, which shows MessaggioAccessoArchivio.
 #pragma once
 
 #include "common/Record.h"

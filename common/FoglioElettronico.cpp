@@ -1,11 +1,11 @@
 #include "common/FoglioElettronico.h"
 
 #include "common/CodicePagina.h"
+#include "common/ScritturaFile.h"
 #include "common/Testo.h"
 
 #include <QByteArray>
 #include <QIODevice>
-#include <QSaveFile>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -197,9 +197,7 @@ bool ScriviFoglio(QIODevice& uscita, QStringView nomeFoglio, std::span<const Col
 bool ScriviFoglioSuFile(const QString& percorso, QStringView nomeFoglio,
                         std::span<const ColonnaFoglio> colonne, qsizetype righe,
                         const CellaFoglio& cella) {
-    // QSaveFile writes beside the target and renames over it on commit,
-    // after handing the bytes to the disk; without commit the target stays.
-    QSaveFile file(percorso);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-           ScriviFoglio(file, nomeFoglio, colonne, righe, cella) && file.commit();
+    return ScriviFileIntero(percorso, [&](QIODevice& file) {
+        return ScriviFoglio(file, nomeFoglio, colonne, righe, cella);
+    });
 }

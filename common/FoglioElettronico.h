@@ -30,9 +30,9 @@ using CellaFoglio = std::function<QStringView(qsizetype riga, qsizetype colonna)
 bool ScriviFoglio(QIODevice& uscita, QStringView nomeFoglio, std::span<const ColonnaFoglio> colonne,
                   qsizetype righe, const CellaFoglio& cella);
 
-// The same into a file, written to a temporary file in the same folder and
-// renamed over the target only when it is whole, so that a failed export
-// leaves the earlier file as it was. False on any failure.
+// The same into a file of the program folder, written whole
+// (ScriviFileIntero), so that a failed export leaves the earlier file as it
+// was. False on any failure.
 bool ScriviFoglioSuFile(const QString& percorso, QStringView nomeFoglio,
                         std::span<const ColonnaFoglio> colonne, qsizetype righe,
                         const CellaFoglio& cella);

@@ -2,6 +2,7 @@
 
 #include "common/AccessoFile.h"
 #include "common/CodicePagina.h"
+#include "common/RegistroFile.h"
 #include "common/ScritturaFile.h"
 
 namespace {
@@ -51,7 +52,8 @@ std::optional<FileIni> FileIni::carica(const QString& percorso) {
         break;
     }
     if (contenuto.byte.startsWith("\xFF\xFE") || contenuto.byte.startsWith("\xFE\xFF")) {
-        return std::nullopt; // UTF-16 text
+        RegistroFile::guasto("lettura", percorso, QStringLiteral("è testo UTF-16"));
+        return std::nullopt;
     }
     return daByte(contenuto.byte);
 }

@@ -10,11 +10,12 @@
 // Writes the file whole: the new content goes into a temporary file in the
 // same folder, which is synced to the disk and renamed over the file, and
 // then the folder is synced. A failure anywhere (write, sync, rename, folder
-// sync) gives false, removes the temporary file and leaves the earlier file
-// byte for byte as it was. The writer streams the content into the device it
-// is given and returns false when it fails; a write the device refuses makes
-// the whole save fail even when the writer does not notice it. An existing
-// file that is not writable is not replaced, and a replaced file keeps its
+// sync) is logged (RegistroFile), gives false, removes the temporary file and
+// leaves the earlier file byte for byte as it was. The writer streams the
+// content into the device it is given and returns false when it fails (and
+// logs a failure of its own making); a write the device refuses makes the
+// whole save fail even when the writer does not notice it. An existing file
+// that is not writable is not replaced, and a replaced file keeps its
 // permissions. Only regular files of the program folder are written
 // (AccessoFile::risolvi).
 bool ScriviFileIntero(const QString& percorso,
@@ -22,3 +23,9 @@ bool ScriviFileIntero(const QString& percorso,
 
 // The same with the bytes to write.
 bool ScriviFileIntero(const QString& percorso, QByteArrayView byte);
+
+// Removes the temporary files and spare names that writes in the folder left
+// behind when their program ended abruptly: regular files of the writer's own
+// naming that no writer holds locked. Files being written by a program that
+// runs, and every other file, stay.
+void RimuoviFileProvvisoriRimasti(const QString& cartella);

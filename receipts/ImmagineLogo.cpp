@@ -2,10 +2,14 @@
 
 #include "common/AccessoFile.h"
 #include "common/CartellaProgramma.h"
+#include "common/FileScelto.h"
+#include "common/RegistroFile.h"
 #include "common/ScritturaFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -33,10 +37,16 @@ QImage opaca(const QImage& immagine) {
     return piena;
 }
 
-QImage leggiImmagine(QImageReader& lettore) {
+// The picture the reader gives, or the default logo; a picture that cannot
+// be read is logged.
+QImage leggiImmagine(QImageReader& lettore, const QString& percorso) {
     lettore.setDecideFormatFromContent(true);
     const QImage immagine = lettore.read();
-    return immagine.isNull() ? LogoPredefinito() : immagine;
+    if (immagine.isNull()) {
+        RegistroFile::guasto("lettura dell'immagine", percorso, lettore.errorString());
+        return LogoPredefinito();
+    }
+    return immagine;
 }
 
 } // namespace
@@ -52,9 +62,18 @@ QImage LogoBianco() {
     return bianco;
 }
 
-QImage CaricaImmagine(const QString& percorso) {
-    QImageReader lettore(percorso);
-    return leggiImmagine(lettore);
+ImmagineScelta CaricaImmagine(const QString& percorso) {
+    FileScelto file(percorso);
+    if (file.esito() == FileScelto::Esito::NonOrdinario) {
+        return {QImage(), QStringLiteral("Attenzione: il file \"%1\" non può essere usato come "
+                                         "logo: non è un file ordinario, ma %2.")
+                              .arg(percorso, file.natura())};
+    }
+    if (file.esito() != FileScelto::Esito::Aperto) {
+        return {LogoPredefinito(), {}};
+    }
+    QImageReader lettore(&file);
+    return {leggiImmagine(lettore, percorso), {}};
 }
 
 QString PercorsoLogo() {
@@ -70,14 +89,18 @@ QImage CaricaLogo() {
         return LogoPredefinito();
     }
     QImageReader lettore(&file);
-    return leggiImmagine(lettore);
+    return leggiImmagine(lettore, PercorsoLogo());
 }
 
 bool SalvaBitmap(const QImage& immagine, const QString& percorso) {
-    if (immagine.isNull()) {
+    QBuffer bitmap;
+    bitmap.open(QIODevice::WriteOnly);
+    QImageWriter scrittore(&bitmap, "BMP");
+    if (immagine.isNull() || !scrittore.write(opaca(immagine))) {
+        RegistroFile::guasto("scrittura dell'immagine", percorso,
+                             immagine.isNull() ? QStringLiteral("nessuna immagine")
+                                               : scrittore.errorString());
         return false;
     }
-    const QImage bitmap = opaca(immagine);
-    return ScriviFileIntero(percorso,
-                            [&bitmap](QIODevice& file) { return bitmap.save(&file, "BMP"); });
+    return ScriviFileIntero(percorso, bitmap.data());
 }

@@ -49,9 +49,16 @@ void TfrmLogo::btnSfogliaClick() {
     const QString scelto = interazione().scegliFile(
         this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
         QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
-    if (!scelto.isEmpty()) {
-        mostraLogo(CaricaImmagine(scelto));
+    if (scelto.isEmpty()) {
+        return;
     }
+    // A file refused (not a regular file) leaves the picture shown as it was.
+    const ImmagineScelta scelta = CaricaImmagine(scelto);
+    if (!scelta.errore.isEmpty()) {
+        interazione().errore(this, scelta.errore);
+        return;
+    }
+    mostraLogo(scelta.immagine);
 }
 
 void TfrmLogo::btnCancLogoClick() {

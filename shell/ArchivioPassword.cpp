@@ -1,6 +1,7 @@
 #include "shell/ArchivioPassword.h"
 
 #include "common/Impostazione.h"
+#include "common/RegistroFile.h"
 #include "common/Testo.h"
 #include "shell/Crypt.h"
 
@@ -22,7 +23,13 @@ std::optional<QString> leggi() {
     if (!valore) {
         return std::nullopt;
     }
-    return Decrypt(*valore);
+    std::optional<QString> password = Decrypt(*valore);
+    if (!password) {
+        // Neither the value nor any part of it is logged.
+        RegistroFile::guasto("lettura", archivio.percorso(),
+                             QStringLiteral("il valore memorizzato è danneggiato"));
+    }
+    return password;
 }
 
 bool scrivi(const QString& cifrata) {

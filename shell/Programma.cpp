@@ -5,10 +5,13 @@
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIVA.h"
+#include "common/CartellaProgramma.h"
 #include "common/Guida.h"
 #include "common/Navigazione.h"
+#include "common/ScritturaFile.h"
 #include "common/StileIconeDifferite.h"
 #include "customers/AllegaCartella.h"
+#include "customers/Allegati.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "customers/Ricontatta.h"
@@ -112,7 +115,13 @@ void DistruggiFinestre() {
     }
 }
 
+void RimuoviFileRimasti() {
+    RimuoviFileProvvisoriRimasti(CartellaProgramma::percorso());
+    RimuoviFileProvvisoriRimasti(CartellaAllegati());
+}
+
 int CicloProgramma() {
+    RimuoviFileRimasti();
     CreaFinestre();
     frmPassword->show();
     const int esito = QApplication::exec();

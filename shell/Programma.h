@@ -10,9 +10,15 @@ void CreaFinestre();
 // Destroys the windows in the reverse order (end of the run, tests).
 void DistruggiFinestre();
 
-// With the application object in place: creates the windows, shows the
-// access window, runs the message loop until the program is told to end,
-// destroys the windows and returns the loop's exit code.
+// Removes the temporary files and spare names that an earlier run ended
+// abruptly left in the program folder and in the attachment folder; those
+// that a running program is still writing stay (RimuoviFileProvvisoriRimasti).
+void RimuoviFileRimasti();
+
+// With the application object in place: removes the files left by an
+// abrupt end, creates the windows, shows the access window, runs the message
+// loop until the program is told to end, destroys the windows and returns the
+// loop's exit code.
 int CicloProgramma();
 
 // What the process sets before anything else: a file that reaches the

@@ -3,9 +3,10 @@
 //   scrittore_archivio <archive> <writer> <count>
 // waits for a line on its standard input, then appends the given number of
 // receipts marked with its writer name and their sequence number.
-//   scrittore_archivio <archive> --tieni
-// takes the exclusive lock of the archive, writes "tenuto" on its standard
-// output and keeps the lock until a line arrives on its standard input.
+//   scrittore_archivio <archive> --tieni | --tieni-lettura
+// locks the whole archive, exclusive or shared, writes "tenuto" on its
+// standard output and keeps the lock until a line arrives on its standard
+// input.
 #include "common/Archivio.h"
 #include "common/CartellaProgramma.h"
 #include "tests/common/RicevutaProva.h"
@@ -21,10 +22,10 @@
 
 namespace {
 
-int tieni(const QString& percorso) {
+int tieni(const QString& percorso, short tipo) {
     const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDWR | O_CREAT, 0666);
     struct flock blocco {};
-    blocco.l_type = F_WRLCK;
+    blocco.l_type = tipo;
     blocco.l_whence = SEEK_SET;
     if (fd < 0 || ::fcntl(fd, F_OFD_SETLKW, &blocco) != 0) {
         return 1;
@@ -39,7 +40,10 @@ int tieni(const QString& percorso) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[2], "--tieni") == 0) {
-        return tieni(QString::fromLocal8Bit(argv[1]));
+        return tieni(QString::fromLocal8Bit(argv[1]), F_WRLCK);
+    }
+    if (argc == 3 && std::strcmp(argv[2], "--tieni-lettura") == 0) {
+        return tieni(QString::fromLocal8Bit(argv[1]), F_RDLCK);
     }
     if (argc != 4) {
         return 2;

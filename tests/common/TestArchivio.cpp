@@ -8,8 +8,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <array>
+#include <atomic>
+#include <fcntl.h>
+#include <future>
 #include <map>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -300,16 +305,11 @@ TEST_F(Archivi, EightThreadsAppendingAtOnceGetANumberEachAndLoseNothing) {
     EXPECT_EQ(std::count(volte.begin() + 1, volte.end(), 1), fili * perFilo);
 }
 
-// Another workstation keeps the archive locked: every operation that needs
-// the lock gives up after the set wait, and the file stays as it was.
+// Another workstation keeps the archive locked and never lets go: every
+// operation that its lock keeps out gives up after the set wait, the file
+// stays as it was, and a save that gave up keeps no reading out after it.
 TEST_F(Archivi, ALockHeldLongerThanTheWaitIsAnAccessFailure) {
     const QByteArray prima = ricevute("a", 2);
-    scriviFile("2026.ric", prima);
-    QProcess tenitore;
-    tenitore.start(QStringLiteral(SCRITTORE_ARCHIVIO), {file("2026.ric"), "--tieni"});
-    ASSERT_TRUE(tenitore.waitForReadyRead(30000));
-    ASSERT_EQ(tenitore.readLine().trimmed(), "tenuto");
-
     const auto attesa = std::chrono::milliseconds(300);
     const Attesa breve(attesa);
     const ArchivioRicevute archivio(file("2026.ric"));
@@ -330,18 +330,144 @@ TEST_F(Archivi, ALockHeldLongerThanTheWaitIsAnAccessFailure) {
          [&] {
              return archivio.sovrascrivi(1, RicevutaProva("b", 1));
          }},
+        {"leggi after the saves",
+         [&] {
+             return archivio.leggi(2).has_value();
+         }},
     };
-    for (const auto& [nome, operazione] : operazioni) {
-        QElapsedTimer tempo;
-        tempo.start();
-        EXPECT_FALSE(operazione()) << nome;
-        EXPECT_GE(tempo.elapsed(), attesa.count()) << nome;
-    }
-    EXPECT_EQ(leggiFile("2026.ric"), prima);
+    // Whether each operation goes through the holder's lock.
+    const std::pair<const char*, std::array<bool, 5>> tenitori[] = {
+        {"--tieni", {false, false, false, false, false}},
+        {"--tieni-lettura", {true, true, false, false, true}},
+    };
+    for (const auto& [modo, riescono] : tenitori) {
+        SCOPED_TRACE(modo);
+        scriviFile("2026.ric", prima);
+        QProcess tenitore;
+        tenitore.start(QStringLiteral(SCRITTORE_ARCHIVIO), {file("2026.ric"), QString(modo)});
+        ASSERT_TRUE(tenitore.waitForReadyRead(30000));
+        ASSERT_EQ(tenitore.readLine().trimmed(), "tenuto");
 
-    tenitore.write("via\n");
-    ASSERT_TRUE(tenitore.waitForFinished(30000));
-    EXPECT_EQ(archivio.aggiungi(RicevutaProva("b", 3)), 3);
+        for (std::size_t i = 0; i < std::size(operazioni); ++i) {
+            const auto& [nome, operazione] = operazioni[i];
+            QElapsedTimer tempo;
+            tempo.start();
+            EXPECT_EQ(operazione(), riescono[i]) << nome;
+            if (!riescono[i]) {
+                EXPECT_GE(tempo.elapsed(), attesa.count()) << nome;
+            }
+        }
+        EXPECT_EQ(leggiFile("2026.ric"), prima);
+
+        tenitore.write("via\n");
+        ASSERT_TRUE(tenitore.waitForFinished(30000));
+        EXPECT_EQ(archivio.aggiungi(RicevutaProva("b", 3)), 3);
+    }
+}
+
+// Whether a program holds an exclusive lock on some part of the file: a save
+// that waits for the readings running. Looked for up to ten seconds.
+bool prenotato(const QString& percorso) {
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC);
+    bool trovato = false;
+    for (int i = 0; i < 1000 && fd >= 0 && !trovato; ++i) {
+        struct flock blocco {};
+        blocco.l_type = F_RDLCK;
+        blocco.l_whence = SEEK_SET;
+        trovato = ::fcntl(fd, F_OFD_GETLK, &blocco) == 0 && blocco.l_type == F_WRLCK;
+        if (!trovato) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return trovato;
+}
+
+// Once a save waits, a reading already running finishes, and a reading that
+// comes after the save starts only when the save is done: it sees the new
+// record.
+TEST_F(Archivi, ASaveThatWaitsGoesBeforeTheReadingsThatComeAfterIt) {
+    const Attesa senzaFretta(std::chrono::minutes(5));
+    scriviFile("2026.ric", ricevute("a", 10));
+    const ArchivioRicevute archivio(file("2026.ric"));
+    const auto ultimoVisto = [&archivio] {
+        qint64 ultimo = 0;
+        const bool letto = archivio.scorri([&ultimo](qint64 numero, const TRicevuta&) {
+            ultimo = numero;
+            return true;
+        });
+        return letto ? ultimo : -1;
+    };
+
+    std::promise<void> iniziata;
+    std::promise<void> prosegui;
+    qint64 vistiInCorso = 0;
+    std::thread inCorso([&] {
+        archivio.scorri([&](qint64 numero, const TRicevuta&) {
+            if (numero == 1) {
+                iniziata.set_value();
+                prosegui.get_future().wait();
+            }
+            vistiInCorso = numero;
+            return true;
+        });
+    });
+    iniziata.get_future().wait();
+    std::optional<qint64> salvato;
+    std::thread salvataggio([&] { salvato = archivio.aggiungi(RicevutaProva("b", 11)); });
+    EXPECT_TRUE(prenotato(file("2026.ric")));
+
+    std::atomic<qint64> vistiDopo{0};
+    std::thread dopo([&] { vistiDopo = ultimoVisto(); });
+    // Time for the new reading to get in before the save, if it could.
+    for (int i = 0; i < 50 && vistiDopo == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    prosegui.set_value();
+    for (std::thread* filo : {&inCorso, &salvataggio, &dopo}) {
+        filo->join();
+    }
+
+    EXPECT_EQ(vistiInCorso, 10);
+    EXPECT_EQ(salvato, 11);
+    EXPECT_EQ(vistiDopo, 11);
+}
+
+// Readers that follow one another without pause, as the summaries and
+// searches of other workstations do, keep no save out, nor the saves them.
+// A year of a busy car park: a scan takes long enough that a save polling for
+// its lock would seldom find the archive free.
+TEST_F(Archivi, ReadersScanningWithoutPauseRefuseNoSaveAndNoSaveRefusesThem) {
+    constexpr int salvataggi = 20;
+    constexpr int quante = 100000;
+    scriviFile("2026.ric", ricevute("a", quante));
+    const ArchivioRicevute archivio(file("2026.ric"));
+    std::atomic<bool> fine{false};
+    std::atomic<int> lettureRifiutate{0};
+    std::vector<std::thread> lettori;
+    for (int l = 0; l < 3; ++l) {
+        lettori.emplace_back([&] {
+            while (!fine) {
+                if (!archivio.scorri([](qint64, const TRicevuta&) { return true; })) {
+                    ++lettureRifiutate;
+                }
+            }
+        });
+    }
+    int rifiutati = 0;
+    for (int i = 1; i <= salvataggi; ++i) {
+        rifiutati += archivio.aggiungi(RicevutaProva("b", i)) ? 0 : 1;
+    }
+    fine = true;
+    for (std::thread& lettore : lettori) {
+        lettore.join();
+    }
+
+    EXPECT_EQ(rifiutati, 0);
+    EXPECT_EQ(lettureRifiutate, 0);
+    EXPECT_EQ(archivio.conta(), quante + salvataggi);
 }
 
 TEST_F(Archivi, OnlyAYearOfFourDigitsNamesAReceiptArchive) {

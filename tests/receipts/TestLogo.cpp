@@ -3,6 +3,7 @@
 #include "receipts/Logo.h"
 #include "tests/support/Ambiente.h"
 #include "tests/support/Azioni.h"
+#include "tests/support/FileSpeciali.h"
 
 #include <QApplication>
 #include <QDir>
@@ -332,6 +333,32 @@ TEST_F(Logo, UnreadableSettingsShowTheDefaultPictureAndReportTheFailureOnClosing
     EXPECT_FALSE(finestra->isVisible());
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::ErroreGenerale);
+}
+
+// A FIFO, or a link "zero.pdf" to /dev/zero, chosen as the logo would block
+// the window for ever or read without end: it is refused with a message that
+// names it, and the picture shown stays.
+TEST_F(Logo, AChosenFileThatIsNotARegularFileIsRefusedAndThePictureStays) {
+    salvaFigura("Logo.bmp", tinta(30, 20, Qt::red), "BMP");
+    const QByteArray logo = leggiFile("Logo.bmp");
+    QTemporaryDir altrove;
+    auto finestra = apri();
+    for (const FileSpeciale& speciale : FileSpeciali()) {
+        SCOPED_TRACE(speciale.caso);
+        const QString scelto = altrove.filePath(speciale.nome);
+        ASSERT_TRUE(speciale.crea(scelto));
+        ui.rispondiFile(scelto);
+
+        clic(*finestra, "btnSfoglia");
+        EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::Errore);
+        EXPECT_EQ(ui.ultimo().testo,
+                  QStringLiteral("Attenzione: il file \"%1\" non può essere usato come logo: non "
+                                 "è un file ordinario, ma %2.")
+                      .arg(scelto, QString::fromUtf8(speciale.natura)));
+        EXPECT_TRUE(stessaFigura(finestra->logo(), tinta(30, 20, Qt::red)));
+    }
+    clic(*finestra, "btnApplica");
+    EXPECT_TRUE(stessaFigura(bitmapSalvata(), tinta(30, 20, Qt::red)));
 }
 
 } // namespace

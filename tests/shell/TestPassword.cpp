@@ -3,6 +3,7 @@
 #include "shell/Password.h"
 #include "shell/Programma.h"
 #include "tests/shell/Finestre.h"
+#include "tests/support/RegistroProva.h"
 
 #include <QDir>
 #include <QLabel>
@@ -160,6 +161,17 @@ TEST_F(Accesso, TheDecipheredPasswordStaysInAHiddenLabel) {
     const QLabel* memoria = controllo<QLabel>(frmPassword, "lblMemory");
     EXPECT_EQ(memoria->text(), QStringLiteral("SEGRETO"));
     EXPECT_FALSE(memoria->isVisible());
+}
+
+// A damaged store is logged by its path alone: neither its value nor a
+// typed password ever reaches the log.
+TEST_F(Accesso, ADamagedStoreIsLoggedWithoutItsValue) {
+    scriviFile(QStringLiteral("unins000.dll"), "[Accesso]\r\nValore=0A5G32\r\n");
+    const RegistroProva registro;
+    accedi(QStringLiteral("segreto"));
+    EXPECT_EQ(ui.testi(), QStringList{erroreLettura});
+    EXPECT_EQ(registro.righe(), QStringList{"lettura \"" + ArchivioPassword::percorso() +
+                                            "\": il valore memorizzato è danneggiato"});
 }
 
 } // namespace

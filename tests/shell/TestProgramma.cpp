@@ -2,6 +2,7 @@
 #include "common/FinestraBase.h"
 #include "common/Guida.h"
 #include "common/InterazioneQt.h"
+#include "customers/Allegati.h"
 #include "customers/Clienti.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -15,7 +16,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +104,26 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
         EXPECT_EQ(frmAvvio, nullptr);
         EXPECT_TRUE(finestreVisibili().isEmpty());
     }
+}
+
+// What an earlier run that ended abruptly left in the program folder and in
+// the attachment folder is gone once the program has started.
+TEST_F(Avvio, TheStartRemovesTheFilesAnAbruptEndLeftBehind) {
+    ASSERT_TRUE(QDir().mkpath(CartellaAllegati()));
+    const QString rimasti[] = {".quadrivello-0123456789abcdef.nuovo",
+                               "Documenti_Allegati/.quadrivello-fedcba9876543210.vecchio"};
+    for (const QString& nome : rimasti) {
+        scriviFile(nome, "rimasto");
+    }
+    scriviFile("Documenti_Allegati/contratto.pdf", "allegato");
+    QTimer::singleShot(0, [] { frmPassword->close(); });
+
+    EXPECT_EQ(CicloProgramma(), 0);
+
+    for (const QString& nome : rimasti) {
+        EXPECT_FALSE(QFileInfo::exists(file(nome))) << nome.toStdString();
+    }
+    EXPECT_EQ(leggiFile("Documenti_Allegati/contratto.pdf"), "allegato");
 }
 
 class Creazione : public Finestre {};
