@@ -4,11 +4,9 @@
 #include "tests/support/Ambiente.h"
 #include "tests/support/Azioni.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -70,14 +68,14 @@ TEST_F(Logo, FirstUseShowsTheDefaultPictureAndApplyWritesBothFiles) {
     TfrmLogo finestra;
     QString nomeMostrato = "<non mostrato>";
     QImage figuraMostrata;
-    QTimer::singleShot(0, [&] {
-        auto* aperta = qobject_cast<TfrmLogo*>(QApplication::activeModalWidget());
-        ASSERT_NE(aperta, nullptr);
-        nomeMostrato = denominazione(*aperta)->text();
-        figuraMostrata = aperta->logo();
-        clic(*aperta, "btnApplica");
-    });
-    finestra.exec();
+    allaFinestraModale([&] { finestra.exec(); },
+                       [&](QWidget* modale) {
+                           auto* aperta = qobject_cast<TfrmLogo*>(modale);
+                           ASSERT_NE(aperta, nullptr);
+                           nomeMostrato = denominazione(*aperta)->text();
+                           figuraMostrata = aperta->logo();
+                           clic(*aperta, "btnApplica");
+                       });
 
     EXPECT_EQ(finestra.windowTitle(), " Impostazione logo Ditta");
     EXPECT_EQ(nomeMostrato, "");

@@ -218,15 +218,15 @@ TEST_F(Scheda, AKeyInADateEditOpensThePickerInItsMode) {
         campo(c.campo)->setText("01/01/2026");
         QString modo;
         QDate aperto;
-        alDialogo([&](QDialog* dialogo) {
-            modo = dialogo->findChild<QLabel*>("lblMemory")->text();
-            auto* calendario = dialogo->findChild<QCalendarWidget*>("calAppuntamenti");
-            aperto = calendario->selectedDate();
-            calendario->setSelectedDate(QDate(2026, 3, 5));
-            clic(dialogo, "btnImportaData");
-        });
         campo(c.campo)->setFocus();
-        QTest::keyClick(campo(c.campo), c.tasto);
+        alDialogo([&] { QTest::keyClick(campo(c.campo), c.tasto); },
+                  [&](QDialog* dialogo) {
+                      modo = dialogo->findChild<QLabel*>("lblMemory")->text();
+                      auto* calendario = dialogo->findChild<QCalendarWidget*>("calAppuntamenti");
+                      aperto = calendario->selectedDate();
+                      calendario->setSelectedDate(QDate(2026, 3, 5));
+                      clic(dialogo, "btnImportaData");
+                  });
 
         EXPECT_EQ(modo, c.modo);
         EXPECT_EQ(aperto, QDate(2026, 12, 14));
@@ -376,11 +376,14 @@ TEST_F(Scheda, AfterTheComputationTabGoesOnFromTheButtonPressed) {
         campo("txtCliente")->setText("Mario Rossi");
         campo("txtSconto")->clear();
         digita("txtSconto", "5");
+        const auto premi = [&] {
+            clic(c.pulsante);
+        };
         if (QString(c.pulsante).startsWith("cmdStampa")) {
-            alDialogo([](QDialog* stampa) { clic(stampa, "btnAnnulla"); });
+            alDialogo(premi, [](QDialog* stampa) { clic(stampa, "btnAnnulla"); });
+        } else {
+            premi();
         }
-
-        clic(c.pulsante);
         attiva(frmRicevute);
 
         // The discount left its field through its exit rule before the
@@ -540,9 +543,8 @@ TEST_F(Scheda, AFailureToStoreTheTariffIsReportedAndTheCardStillCloses) {
 TEST_F(Scheda, TheLogoButtonOpensTheLogoWindow) {
     apriScheda();
     QString aperta;
-    alDialogo([&](QDialog* dialogo) { aperta = dialogo->metaObject()->className(); });
-
-    clic("btnLogo");
+    alDialogo([&] { clic("btnLogo"); },
+              [&](QDialog* dialogo) { aperta = dialogo->metaObject()->className(); });
 
     EXPECT_EQ(aperta, "TfrmLogo");
     EXPECT_TRUE(frmRicevute->findChildren<QDialog*>().isEmpty());
@@ -624,12 +626,13 @@ TEST_F(Calendario, ImportWritesTheDateIntoTheEditOfItsMode) {
 TEST_F(Calendario, CancelLeavesTheEdit) {
     apriScheda();
     campo("txtDataInizio")->setText("01/01/2026");
-    alDialogo([](QDialog* dialogo) {
-        dialogo->findChild<QCalendarWidget*>("calAppuntamenti")->setSelectedDate(QDate(2026, 3, 5));
-        clic(dialogo, "btnAnnulla");
-    });
     campo("txtDataInizio")->setFocus();
-    QTest::keyClick(campo("txtDataInizio"), Qt::Key_Space);
+    alDialogo([&] { QTest::keyClick(campo("txtDataInizio"), Qt::Key_Space); },
+              [](QDialog* dialogo) {
+                  dialogo->findChild<QCalendarWidget*>("calAppuntamenti")
+                      ->setSelectedDate(QDate(2026, 3, 5));
+                  clic(dialogo, "btnAnnulla");
+              });
 
     EXPECT_EQ(testo("txtDataInizio"), "01/01/2026");
 }
@@ -660,12 +663,11 @@ TEST_F(Scheda, ThePrintButtonsComputeTheAmountAndPrintTheCardOnScreen) {
         const QString pdf = file(QStringLiteral("%1.pdf").arg(caso.pulsante));
         ui.rispondiStampa(pdf);
         QString aperta;
-        alDialogo([&](QDialog* dialogo) {
-            aperta = QString::fromLatin1(dialogo->metaObject()->className());
-            clic(dialogo, "btnStampa");
-        });
-
-        clic(caso.pulsante);
+        alDialogo([&] { clic(caso.pulsante); },
+                  [&](QDialog* dialogo) {
+                      aperta = QString::fromLatin1(dialogo->metaObject()->className());
+                      clic(dialogo, "btnStampa");
+                  });
 
         EXPECT_EQ(aperta, caso.finestra);
         EXPECT_EQ(testo("txtTotale"), "3,00");
