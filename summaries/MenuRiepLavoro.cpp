@@ -7,6 +7,7 @@
 #include "common/Orologio.h"
 #include "common/RegoleCampi.h"
 #include "common/Testo.h"
+#include "common/TestoIntero.h"
 #include "customers/TrovaClienti.h"
 #include "summaries/PeriodiRiepilogo.h"
 #include "summaries/RichiestaIncassi.h"
@@ -109,8 +110,9 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* proprietario)
 TfrmMenuRiepLavoro::~TfrmMenuRiepLavoro() = default;
 
 void TfrmMenuRiepLavoro::ImportaCliente(const QString& cliente, const QString& targa) {
-    ui->txtCliente->setText(Taglia(cliente));
-    ui->txtTarga->setText(Taglia(targa));
+    // Whole: a criterion cut by its edit would find other receipts.
+    ScriviTestoIntero(ui->txtCliente, Taglia(cliente));
+    ScriviTestoIntero(ui->txtTarga, Taglia(targa));
 }
 
 void TfrmMenuRiepLavoro::NascondiAttesa() {

@@ -114,6 +114,36 @@ TEST_F(Scheda, KeyFiltersOfTheNumericFields) {
     }
 }
 
+// A completed amount longer than its edit, shown whole, is not typed on:
+// the first key that types (a digit, or a letter that is swallowed) empties
+// it; the keys that only edit or move keep it.
+TEST_F(Scheda, ATextLongerThanItsEditIsEmptiedByTheFirstKeyThatTypes) {
+    apriScheda();
+    const QString lungo = "12345678901234,00";
+    struct Caso {
+        TRicevuta::Campo campo;
+        Qt::Key tasto;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {TRicevuta::Tariffa, Qt::Key_3, "3"},
+        {TRicevuta::Sconto, Qt::Key_A, ""},
+        {TRicevuta::TotOre, Qt::Key_Comma, ","},
+        {TRicevuta::Tariffa, Qt::Key_Backspace, "12345678901234,0"},
+        {TRicevuta::Sconto, Qt::Key_Left, lungo},
+    };
+    for (const Caso& c : casi) {
+        const std::string nome = std::string("txt") + TRicevuta::campi[c.campo].nome;
+        SCOPED_TRACE(nome + " then " + c.atteso.toStdString());
+        QLineEdit* e = campo(nome.c_str());
+        e->setFocus();
+        frmRicevute->ImpostaCampo(c.campo, lungo);
+        ASSERT_EQ(e->text(), lungo);
+        QTest::keyClick(e, c.tasto);
+        EXPECT_EQ(e->text(), c.atteso);
+    }
+}
+
 TEST_F(Scheda, EnterMovesAlongTheChain) {
     apriScheda();
     const std::pair<const char*, const char*> catena[] = {
@@ -422,7 +452,7 @@ TEST_F(Scheda, AnAmountTooLongForItsFieldIsNeverStored) {
     apriScheda();
     clic("cmdUltimo");
     campo("txtTariffa")->clear();
-    digita("txtTariffa", "999999999999999");
+    digita("txtTariffa", "999999999999");
     campo("txtTotOre")->clear();
     digita("txtTotOre", "999999999,99");
 
@@ -435,8 +465,8 @@ TEST_F(Scheda, AnAmountTooLongForItsFieldIsNeverStored) {
               "correggere i valori e salvarla di nuovo.");
     EXPECT_TRUE(haIlFuoco(etichetta("txtTotale")));
     // The card keeps what it shows; the stored record is as it was.
-    EXPECT_EQ(testo("txtTotale"), "9,99999999989999E23");
-    EXPECT_EQ(testo("txtTariffa"), "999999999999999");
+    EXPECT_EQ(testo("txtTotale"), "9,99999999989E20");
+    EXPECT_EQ(testo("txtTariffa"), "999999999999,00");
     EXPECT_EQ(testo("txtTotOre"), "999999999,99");
     EXPECT_EQ(testo("lblPosizione"), "1");
     EXPECT_EQ(leggiFile("2026.ric"), prima);
