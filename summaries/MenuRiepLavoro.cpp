@@ -13,6 +13,9 @@
 #include "summaries/RichiestaIncassi.h"
 #include "summaries/RiepLavoro.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
 #include <exception>
 
 TfrmMenuRiepLavoro* frmMenuRiepLavoro = nullptr;
@@ -38,6 +41,19 @@ QStringList nomiMesi() {
         nomi << nome;
     }
     return nomi;
+}
+
+// A year label is as wide as the widest four digits of its font (or its
+// design text), whatever it shows: the panel keeps its place and size, and
+// its lines their wrapping, while the year is typed digit by digit.
+void larghezzaDiQuattroCifre(QLabel* anno) {
+    anno->ensurePolished();
+    const QFontMetrics metrica = anno->fontMetrics();
+    int cifra = 0;
+    for (char16_t c = u'0'; c <= u'9'; ++c) {
+        cifra = std::max(cifra, metrica.horizontalAdvance(QChar(c)));
+    }
+    anno->setMinimumWidth(std::max(4 * cifra, metrica.horizontalAdvance(QStringLiteral("ANNO"))));
 }
 
 QStringList giorni() {
@@ -120,6 +136,9 @@ void TfrmMenuRiepLavoro::NascondiAttesa() {
 }
 
 void TfrmMenuRiepLavoro::FormShow() {
+    // Measured once the style sheet has given the labels their font.
+    larghezzaDiQuattroCifre(ui->lblAnnoInizio);
+    larghezzaDiQuattroCifre(ui->lblAnnoFine);
     ui->txtCliente->clear();
     ui->txtTarga->clear();
     for (QComboBox* combo :
