@@ -2,6 +2,7 @@
 
 #include "common/ControlliPerNome.h"
 #include "common/Testo.h"
+#include "common/TestoIntero.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,11 +59,11 @@ void LegameCampi::imposta(int i, const QString& valore) {
     const Legame& l = legami_[i];
     switch (l.tipo) {
     case Tipo::Riga:
-        static_cast<QLineEdit*>(l.controllo)->setText(valore);
+        ScriviTestoIntero(static_cast<QLineEdit*>(l.controllo), valore);
         break;
     case Tipo::Combo:
         // The text itself, not a choice from the list.
-        static_cast<QComboBox*>(l.controllo)->setEditText(valore);
+        ScriviTestoIntero(static_cast<QComboBox*>(l.controllo)->lineEdit(), valore);
         break;
     case Tipo::Etichetta:
         static_cast<QLabel*>(l.controllo)->setText(valore);

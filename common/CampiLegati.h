@@ -35,8 +35,9 @@ public:
     // The text of field i as the control holds it, untrimmed; a check box
     // gives "Sì" or "No".
     QString testo(int i) const;
-    // Writes a text into the control of field i as it is. A check box takes
-    // "Sì" and "No" and keeps its state for any other text.
+    // Writes a text into the control of field i as it is, whole even when it
+    // is longer than the edit's limit (common/TestoIntero.h). A check box
+    // takes "Sì" and "No" and keeps its state for any other text.
     void imposta(int i, const QString& valore);
 
     // Every field's control gets its value trimmed.

@@ -27,6 +27,8 @@
 // methods (TfrmRicevute::ApriArchivio, TfrmCalendario::ImpostaModo, ...).
 #pragma once
 
+#include "common/Tasti.h"
+
 #include <QCloseEvent>
 #include <QDialog>
 #include <QShowEvent>
@@ -38,11 +40,13 @@
 // caption.
 void LegaEtichetteAiCampi(QWidget* finestra);
 
-// Creates the generated design and sets it up on the window.
+// Creates the generated design and sets it up on the window: captions tied
+// to their fields, and Enter pressing the focused button (common/Tasti.h).
 template <typename Ui, typename Widget> std::unique_ptr<Ui> Disegno(Widget* finestra) {
     auto ui = std::make_unique<Ui>();
     ui->setupUi(finestra);
     LegaEtichetteAiCampi(finestra);
+    InvioPremeIPulsanti(finestra);
     return ui;
 }
 

@@ -1,6 +1,7 @@
 #include "common/RegoleCampi.h"
 
 #include "common/Tasti.h"
+#include "common/TestoIntero.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -40,7 +41,7 @@ void regolaDigitato(QLineEdit* riga, const RegolaTesto& regola) {
     const qsizetype tolti =
         std::max<qsizetype>(0, bianchiIniziali(testo) - bianchiIniziali(regolato));
     const qsizetype cursore = riga->cursorPosition() - tolti;
-    riga->setText(regolato);
+    ScriviTestoIntero(riga, regolato);
     riga->setCursorPosition(static_cast<int>(std::clamp<qsizetype>(cursore, 0, regolato.size())));
 }
 
@@ -149,7 +150,7 @@ void ApplicaRegole(std::initializer_list<RegolaCampo> regole) {
         if (regola.uscendo) {
             suEvento(regola.campo, [riga, r = regola.uscendo](QEvent* evento) {
                 if (UscitaDelCampo(evento)) {
-                    riga->setText(r(riga->text()));
+                    ScriviTestoIntero(riga, r(riga->text()));
                 }
                 return false;
             });

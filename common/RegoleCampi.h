@@ -66,7 +66,8 @@ struct RegolaCampo {
     // A combo box with this rule completes nothing inline.
     RegolaTesto digitando = {};
     // When the operator moves the focus away (UscitaDelCampo): the text is
-    // replaced by its new form.
+    // replaced by its new form, whole, even when it is longer than the
+    // field's length limit (common/TestoIntero.h).
     RegolaTesto uscendo = {};
     // The focus frame: shown only while the field has the focus, placed by
     // CollegaCornice.

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 
 // The four browsing commands.
 enum class Scorrimento { Primo, Indietro, Avanti, Ultimo };
@@ -41,6 +42,21 @@ template <typename Record> struct EsitoScorrimento : EsitoScorrimentoBase {
 
 // The record number a card shows: 0 for a new card (an empty or blank number).
 qint64 NumeroScheda(const QString& posizione);
+
+// A field of a card that the archive cannot keep whole, and the warning that
+// names it.
+struct CampoNonArchiviabile {
+    std::size_t campo;
+    QString avviso;
+};
+
+// The first field whose trimmed text is longer than its width (a huge
+// computed amount, a completed tariff), which would be stored cut and read
+// back as another value; nomi names each field as the card shows it. Nothing
+// when every field fits. A card with such a field is never saved.
+std::optional<CampoNonArchiviabile> ControllaLunghezze(std::span<const DefinizioneCampo> campi,
+                                                       std::span<const QString> valori,
+                                                       std::span<const char* const> nomi);
 
 // A browsing command from the record on screen (numero 0 for a new card):
 // - first and last load record 1 and the last record;

@@ -5,14 +5,25 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
+
+namespace {
+
+// A caption of signs only (an arrow drawn as "◀") says nothing to a screen
+// reader.
+bool senzaParole(const QString& testo) {
+    return std::none_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+} // namespace
 
 void CollegaSuggerimenti(QLabel* panInfo, std::initializer_list<Suggerimento> voci,
                          std::initializer_list<QWidget*> sfondi) {
     for (const Suggerimento& voce : voci) {
-        // A picture button has no caption: its hint's words name it for
-        // screen readers (a field is named by its caption label instead).
+        // A picture button has no caption in words: its hint's words name it
+        // for screen readers (a field is named by its caption label instead).
         const auto* pulsante = qobject_cast<const QAbstractButton*>(voce.controllo);
-        if (pulsante != nullptr && pulsante->text().isEmpty() &&
+        if (pulsante != nullptr && senzaParole(pulsante->text()) &&
             pulsante->accessibleName().isEmpty()) {
             voce.controllo->setAccessibleName(voce.testo);
         }

@@ -9,8 +9,8 @@
 //                       {this, ui->panContainer, ui->imgDecorazione});
 //
 // A background widget takes the move only where no control lies over it. A
-// listed picture button without a caption or an accessible name takes its
-// hint as its name.
+// listed picture button without a caption in words (none, or signs only) or
+// an accessible name takes its hint as its name.
 #pragma once
 
 #include <QString>

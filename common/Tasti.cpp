@@ -1,7 +1,11 @@
 #include "common/Tasti.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace {
@@ -72,6 +76,28 @@ bool ammessoNumerico(const QKeyEvent* evento, bool virgola) {
 }
 
 } // namespace Tasti
+
+void InvioPremeIPulsanti(QWidget* finestra) {
+    for (QAbstractButton* pulsante : finestra->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(pulsante) != nullptr ||
+            qobject_cast<QRadioButton*>(pulsante) != nullptr) {
+            continue;
+        }
+        if (auto* spinta = qobject_cast<QPushButton*>(pulsante)) {
+            spinta->setAutoDefault(false);
+            spinta->setDefault(false);
+        }
+        suTasto(pulsante, [pulsante](QKeyEvent* evento) {
+            if (!Tasti::invio(evento)) {
+                return false;
+            }
+            if (!evento->isAutoRepeat()) {
+                pulsante->click();
+            }
+            return true;
+        });
+    }
+}
 
 void suEvento(QObject* oggetto, std::function<bool(QEvent*)> gestore) {
     new Filtro(oggetto, std::move(gestore));

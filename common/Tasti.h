@@ -31,6 +31,15 @@ bool ammessoNumerico(const QKeyEvent* evento, bool virgola);
 
 } // namespace Tasti
 
+// Enter on a focused command button of the window (a push or picture button,
+// not a check box) presses it, as Space does, once however long the key is
+// held: a held Enter that has just moved the focus onto a button along an
+// Enter chain does not go on to press it. No push button of the window is a
+// dialog's default button, so Enter anywhere else does only what that
+// control or its entry rule makes of it. Every window's design passes here
+// (Disegno).
+void InvioPremeIPulsanti(QWidget* finestra);
+
 // Runs the handler on every event of the object, before the object sees it;
 // a handler that returns true swallows the event.
 void suEvento(QObject* oggetto, std::function<bool(QEvent*)> gestore);

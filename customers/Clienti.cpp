@@ -154,7 +154,15 @@ void TfrmClienti::cmdSalvaClick() {
         ui->txtCliente->setFocus();
         return;
     }
-    scheda_.salva(ArchivioContatti(PercorsoArchivioContatti()), Scheda());
+    const TSchedaCliente scheda = Scheda();
+    if (const auto lungo = CampoClienteTroppoLungo(scheda)) {
+        interazione().avviso(this, lungo->avviso);
+        if (QWidget* campo = campi_.controllo(static_cast<TSchedaCliente::Campo>(lungo->campo))) {
+            campo->setFocus();
+        }
+        return;
+    }
+    scheda_.salva(ArchivioContatti(PercorsoArchivioContatti()), scheda);
 }
 
 void TfrmClienti::cmdDuplicaClick() {

@@ -11,6 +11,7 @@
 #include "common/Orologio.h"
 #include "common/RegoleCampi.h"
 #include "common/Suggerimenti.h"
+#include "common/Tasti.h"
 #include "common/Testo.h"
 #include "customers/TrovaClienti.h"
 #include "receipts/Calendario.h"
@@ -24,6 +25,8 @@
 #include "summaries/RiepAnnuale.h"
 #include "summaries/RiepMensile.h"
 #include "summaries/RiepTrimestrale.h"
+
+#include <QKeyEvent>
 
 TfrmRicevute* frmRicevute = nullptr;
 
@@ -109,7 +112,8 @@ void TfrmRicevute::NuovaScheda() {
 }
 
 void TfrmRicevute::FormShow() {
-    ui->txtTariffa->setText(tariffaOraria.leggi().value_or(QString()));
+    // The text kept in the settings file as it is, whole.
+    campi_.imposta(TRicevuta::Tariffa, tariffaOraria.leggi().value_or(QString()));
     if (Taglia(ui->txtTariffa->text()).isEmpty()) {
         ui->txtTariffa->setText(QStringLiteral("0,00"));
     }
@@ -176,7 +180,7 @@ void TfrmRicevute::btnCalcolaOreClick() {
         mostraAvviso(*esito.avviso);
         return;
     }
-    ui->txtTotOre->setText(*esito.ore);
+    campi_.imposta(TRicevuta::TotOre, *esito.ore);
 }
 
 void TfrmRicevute::btnTotaleClick() {
@@ -311,6 +315,21 @@ void TfrmRicevute::regoleCampi() {
          .ogniTasto = daCalcolare},
         {.campo = ui->txtPagamento},
     });
+    // A text longer than its field's width (written by a rule or read from
+    // the settings file, shown whole) is not typed on: any key but Enter,
+    // Backspace, Delete, the left and right arrows, Tab and the modifiers
+    // empties it first.
+    for (const auto campo : {TRicevuta::TotOre, TRicevuta::Tariffa, TRicevuta::Sconto}) {
+        auto* riga = static_cast<QLineEdit*>(campi_.controllo(campo));
+        suTasto(riga, [riga, larghezza = TRicevuta::campi[campo].larghezza](QKeyEvent* evento) {
+            const bool passa = Tasti::invio(evento) || Tasti::passaPerCodice(evento) ||
+                               Tasti::tabulazione(evento) || Tasti::modificatore(evento);
+            if (!passa && !Taglia(riga->text()).isEmpty() && riga->text().size() > larghezza) {
+                riga->clear();
+            }
+            return false;
+        });
+    }
 }
 
 void TfrmRicevute::suggerimenti() {

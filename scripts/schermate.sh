@@ -299,14 +299,15 @@ scheda_ricevute() {
     tasti Escape
     chiusa "Stampa ricevuta"
 
-    # A total too long for the archive is refused at save.
+    # A total too long for the archive is refused at save (the tariff,
+    # completed to "999999999999,00", still fits its field).
     premi "Calcola ore >>"
     tasti Tab
     svuota
     scrivi "999999999,99"
     tasti Return
     svuota
-    scrivi "999999999999999"
+    scrivi "999999999999"
     premi Salva
     messaggio totale-troppo-lungo
 }
@@ -338,14 +339,14 @@ ricerca_ricevute() {
 }
 
 riepiloghi() {
-    # The monthly and quarterly summaries: the period, then the list; the
-    # annual one opens on its list.
+    # The monthly and quarterly summaries: the period, then the list (Enter
+    # on the focused "Visualizza"); the annual one opens on its list.
     local tipo
     for tipo in M:mensile T:trimestrale; do
         premi "${tipo%%:*}"
         finestra "Riepilogo ${tipo#*:}"
         foto "riepilogo-${tipo#*:}"
-        tasti Tab space
+        tasti Tab Return
         foto "riepilogo-${tipo#*:}-elenco"
         tasti Escape
         chiusa "Riepilogo ${tipo#*:}"

@@ -7,11 +7,15 @@
 #include "common/Orologio.h"
 #include "common/RegoleCampi.h"
 #include "common/Testo.h"
+#include "common/TestoIntero.h"
 #include "customers/TrovaClienti.h"
 #include "summaries/PeriodiRiepilogo.h"
 #include "summaries/RichiestaIncassi.h"
 #include "summaries/RiepLavoro.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
 #include <exception>
 
 TfrmMenuRiepLavoro* frmMenuRiepLavoro = nullptr;
@@ -37,6 +41,19 @@ QStringList nomiMesi() {
         nomi << nome;
     }
     return nomi;
+}
+
+// A year label is as wide as the widest four digits of its font (or its
+// design text), whatever it shows: the panel keeps its place and size, and
+// its lines their wrapping, while the year is typed digit by digit.
+void larghezzaDiQuattroCifre(QLabel* anno) {
+    anno->ensurePolished();
+    const QFontMetrics metrica = anno->fontMetrics();
+    int cifra = 0;
+    for (char16_t c = u'0'; c <= u'9'; ++c) {
+        cifra = std::max(cifra, metrica.horizontalAdvance(QChar(c)));
+    }
+    anno->setMinimumWidth(std::max(4 * cifra, metrica.horizontalAdvance(QStringLiteral("ANNO"))));
 }
 
 QStringList giorni() {
@@ -109,8 +126,9 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* proprietario)
 TfrmMenuRiepLavoro::~TfrmMenuRiepLavoro() = default;
 
 void TfrmMenuRiepLavoro::ImportaCliente(const QString& cliente, const QString& targa) {
-    ui->txtCliente->setText(Taglia(cliente));
-    ui->txtTarga->setText(Taglia(targa));
+    // Whole: a criterion cut by its edit would find other receipts.
+    ScriviTestoIntero(ui->txtCliente, Taglia(cliente));
+    ScriviTestoIntero(ui->txtTarga, Taglia(targa));
 }
 
 void TfrmMenuRiepLavoro::NascondiAttesa() {
@@ -118,6 +136,9 @@ void TfrmMenuRiepLavoro::NascondiAttesa() {
 }
 
 void TfrmMenuRiepLavoro::FormShow() {
+    // Measured once the style sheet has given the labels their font.
+    larghezzaDiQuattroCifre(ui->lblAnnoInizio);
+    larghezzaDiQuattroCifre(ui->lblAnnoFine);
     ui->txtCliente->clear();
     ui->txtTarga->clear();
     for (QComboBox* combo :

@@ -4,13 +4,12 @@
 #include "checks/PartitaIVA.h"
 #include "tests/checks/Esiti.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/Azioni.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -178,17 +177,12 @@ TEST_P(FinestreControllo, ChiudiClosesWithoutAMessageAndEscapeDoesNot) {
 
 TEST_P(FinestreControllo, TheModalRunEndsAfterTheCheck) {
     aperta.campo->setText(QString::fromUtf8(GetParam().valido));
-    QTimer::singleShot(0, [] {
-        QWidget* modale = QApplication::activeModalWidget();
-        ASSERT_NE(modale, nullptr);
-        QTest::mouseClick(modale->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
-        if (modale->isVisible()) {
-            ADD_FAILURE() << "the window is still open after its check";
-            modale->close();
-        }
-    });
-
-    aperta.finestra->exec();
+    alDialogo([this] { aperta.finestra->exec(); },
+              [](QDialog* modale) {
+                  QTest::mouseClick(modale->findChild<QPushButton*>("btnControlla"),
+                                    Qt::LeftButton);
+                  EXPECT_FALSE(modale->isVisible()) << "the window is still open after its check";
+              });
 
     EXPECT_EQ(ui.eventi().size(), 1);
 }

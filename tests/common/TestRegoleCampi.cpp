@@ -29,13 +29,23 @@ public:
              .cornice = cornice},
             {.campo = provincia, .invio = numero, .digitando = TagliaMaiuscolo},
             {.campo = cifre, .filtro = Filtro::Cifre},
+            {.campo = importo,
+             .invio = numero,
+             .uscendo =
+                 [](const QString& t) {
+                     return t + QStringLiteral(",00");
+                 }},
         });
+        importo->setGeometry(20, 100, 120, 24);
+        importo->setMaxLength(5);
         resize(300, 200);
     }
 
     QLineEdit* numero = new QLineEdit(this);
     QComboBox* provincia = new QComboBox(this);
     QLineEdit* cifre = new QLineEdit(this);
+    // Five characters at most, completed with ",00" on leaving.
+    QLineEdit* importo = new QLineEdit(this);
     QWidget* cornice = new QWidget(this);
 };
 
@@ -140,6 +150,32 @@ TEST_F(RegoleCampi, TheChangeOnLeavingRunsOnlyWhenTheOperatorMovesTheFocus) {
         QApplication::sendEvent(finestra.numero, &uscita);
         EXPECT_EQ(finestra.numero->text(), c.atteso);
     }
+}
+
+// The length limit holds for what the operator types; the change on leaving
+// is never cut by it, and the limit holds again once the text fits.
+TEST_F(RegoleCampi, TheChangeOnLeavingIsNeverCutByTheLengthLimit) {
+    QLineEdit* importo = finestra.importo;
+    importo->setFocus();
+    QTest::keyClicks(importo, "123456");
+    EXPECT_EQ(importo->text(), "12345");
+    QTest::keyClick(importo, Qt::Key_Backspace);
+
+    QTest::keyClick(importo, Qt::Key_Return);
+    EXPECT_EQ(importo->text(), "1234,00");
+
+    // Typed keys cannot make the text longer than what the program wrote...
+    importo->setFocus();
+    importo->end(false);
+    QTest::keyClicks(importo, "9");
+    EXPECT_EQ(importo->text(), "1234,00");
+    // ...and once it fits the width again, the width holds.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(importo, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(importo, "56");
+    EXPECT_EQ(importo->text(), "12345");
+    EXPECT_EQ(importo->maxLength(), 5);
 }
 
 TEST_F(RegoleCampi, TheFocusFrameLiesBehindTheFieldAndFollowsIt) {

@@ -23,21 +23,12 @@ protected:
         attiva(frmClienti);
     }
 
-    // Acts on the dialog that the next statement opens, once it is the
-    // active window.
-    static void alDialogoAttivo(std::function<void(QDialog*)> azione) {
-        alDialogo([azione = std::move(azione)](QDialog* d) {
-            attiva(d);
-            azione(d);
-        });
-    }
-
     // Runs the dialog that a command of the card opens, with the action
     // acting on it while it is open; the dialog is freed when it closes.
     template <typename Dialogo>
-    static void dallaScheda(const char* comando, std::function<void(QDialog*)> azione) {
-        alDialogoAttivo(std::move(azione));
-        clic(frmClienti, comando);
+    static void dallaScheda(const char* comando, const std::function<void(QDialog*)>& azione,
+                            std::source_location luogo = std::source_location::current()) {
+        alDialogoAttivo([comando] { clic(frmClienti, comando); }, azione, luogo);
         EXPECT_TRUE(frmClienti->findChildren<Dialogo*>().isEmpty())
             << "the window is freed when it closes";
     }

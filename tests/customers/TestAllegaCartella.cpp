@@ -20,9 +20,9 @@ class AllegaCartella : public SchedaAperta {
 protected:
     // Opens the attachments window with the card's attach button and runs
     // the action on it while it is open.
-    static void allega(const std::function<void(QDialog*)>& azione) {
-        alDialogo(azione);
-        clic(frmClienti, "cmdFile");
+    static void allega(const std::function<void(QDialog*)>& azione,
+                       std::source_location luogo = std::source_location::current()) {
+        alDialogo([] { clic(frmClienti, "cmdFile"); }, azione, luogo);
     }
 
     static QString testo(const QWidget* finestra, const char* nome) {

@@ -542,12 +542,11 @@ TEST_F(Clienti, TheCheckButtonsOpenTheirWindowWithTheTrimmedField) {
         SCOPED_TRACE(std::string(c.pulsante) + " '" + c.valore.toStdString() + "'");
         campo(c.campo)->setText(c.valore);
         QString finestra, valore;
-        alDialogo([&](QDialog* dialogo) {
-            finestra = QString::fromLatin1(dialogo->metaObject()->className());
-            valore = controllo<QLineEdit>(dialogo, c.edit)->text();
-        });
-
-        clic(c.pulsante);
+        alDialogo([&] { clic(c.pulsante); },
+                  [&](QDialog* dialogo) {
+                      finestra = QString::fromLatin1(dialogo->metaObject()->className());
+                      valore = controllo<QLineEdit>(dialogo, c.edit)->text();
+                  });
 
         EXPECT_EQ(finestra, c.finestra);
         EXPECT_EQ(valore, c.atteso);
@@ -585,12 +584,11 @@ TEST_F(Clienti, TheMailLinkCarriesTheAddressOnly) {
 TEST_F(Clienti, HelpShowsItsTitleAndNineParagraphs) {
     apriScheda();
     QString titolo, testo;
-    allaFinestraModale([&](QWidget* guida) {
-        titolo = controllo<QLabel>(guida, "lblTitolo")->text();
-        testo = controllo<QPlainTextEdit>(guida, "txtGuida")->toPlainText();
-    });
-
-    clic("cmdGuida");
+    allaFinestraModale([&] { clic("cmdGuida"); },
+                       [&](QWidget* guida) {
+                           titolo = controllo<QLabel>(guida, "lblTitolo")->text();
+                           testo = controllo<QPlainTextEdit>(guida, "txtGuida")->toPlainText();
+                       });
 
     EXPECT_EQ(titolo, "Applicazione Clienti Abituali.");
     const QStringList paragrafi = testo.split("\n\n");

@@ -68,16 +68,16 @@ TEST_F(ComandiClienti, ExportOpensAFreshGridWindowOnTheArchive) {
     ASSERT_TRUE(contatti.aggiungi(due));
 
     QStringList nomi;
-    alDialogo([&](QDialog* finestra) {
-        EXPECT_NE(qobject_cast<TfrmExpClienti*>(finestra), nullptr);
-        EXPECT_NE(finestra, frmExpClienti);
-        const QAbstractItemModel* griglia = controllo<QTableView>(finestra, "grdRecords")->model();
-        for (int r = 0; r < griglia->rowCount(); ++r) {
-            nomi << griglia->index(r, 1).data().toString();
-        }
-    });
-
-    clic(frmClienti, "cmdEsporta");
+    alDialogo([] { clic(frmClienti, "cmdEsporta"); },
+              [&](QDialog* finestra) {
+                  EXPECT_NE(qobject_cast<TfrmExpClienti*>(finestra), nullptr);
+                  EXPECT_NE(finestra, frmExpClienti);
+                  const QAbstractItemModel* griglia =
+                      controllo<QTableView>(finestra, "grdRecords")->model();
+                  for (int r = 0; r < griglia->rowCount(); ++r) {
+                      nomi << griglia->index(r, 1).data().toString();
+                  }
+              });
 
     EXPECT_EQ(nomi, QStringList({"Rossi Mario", "Bianchi Anna"}));
     EXPECT_TRUE(frmClienti->findChildren<TfrmExpClienti*>().isEmpty());

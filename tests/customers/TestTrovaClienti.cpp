@@ -241,7 +241,7 @@ TEST_F(TrovaClienti, TheChoiceWritesIntoTheCallerThatTheModeNames) {
             controllo<QLineEdit>(frmMenuRiepLavoro, nome)->clear();
         }
 
-        alDialogoAttivo([&c](QDialog* d) {
+        alDialogoAttivo(c.apri, [&c](QDialog* d) {
             EXPECT_EQ(d->parentWidget(), c.chiamante);
             EXPECT_EQ(testoDi(d, "lblMemory"), c.modo);
             cerca(d, {{"txtTarga", "ab123"}});
@@ -249,7 +249,6 @@ TEST_F(TrovaClienti, TheChoiceWritesIntoTheCallerThatTheModeNames) {
             doppioClicRiga(lista(d), 0);
             EXPECT_FALSE(d->isVisible()) << "the double-click closes the window";
         });
-        c.apri();
         EXPECT_TRUE(c.chiamante->findChildren<TfrmTrovaClienti*>().isEmpty());
 
         // The customer card loads the whole record with its number.

@@ -23,9 +23,9 @@ class ExpRicevute : public FinestreRicevute {
 protected:
     // Clicks the card's export button and runs the action on the window it
     // opens.
-    void esporta(std::function<void(QDialog*)> azione) {
-        alDialogo(std::move(azione));
-        clic("cmdEsporta");
+    void esporta(const std::function<void(QDialog*)>& azione,
+                 std::source_location luogo = std::source_location::current()) {
+        alDialogo([this] { clic("cmdEsporta"); }, azione, luogo);
     }
     static QTableView* griglia(QDialog* finestra) {
         return controllo<QTableView>(finestra, "grdRecords");
@@ -148,24 +148,28 @@ TEST_F(ExpRicevute, TheHintLineAndTheHelp) {
     frmRicevute->ApriArchivio("2026");
     QStringList suggerimenti;
     QString guida;
-    alDialogo([&](QDialog* finestra) {
-        attiva(finestra);
-        const auto linea = [finestra] {
-            return controllo<QLabel>(finestra, "panInfo")->text();
-        };
-        suggerimenti << linea();
-        for (const char* nome : {"cmdEsporta", "cmdGuida", "cmdEsci"}) {
-            QTest::mouseMove(controllo(finestra, nome));
-            suggerimenti << linea();
-        }
-        QTest::mouseMove(griglia(finestra)->viewport(), QPoint(5, 5));
-        suggerimenti << linea();
+    int esito = -1;
+    alDialogo([&] { esito = EseguiDialogo<TfrmExpRicevute>(nullptr); },
+              [&](QDialog* finestra) {
+                  attiva(finestra);
+                  const auto linea = [finestra] {
+                      return controllo<QLabel>(finestra, "panInfo")->text();
+                  };
+                  suggerimenti << linea();
+                  for (const char* nome : {"cmdEsporta", "cmdGuida", "cmdEsci"}) {
+                      QTest::mouseMove(controllo(finestra, nome));
+                      suggerimenti << linea();
+                  }
+                  QTest::mouseMove(griglia(finestra)->viewport(), QPoint(5, 5));
+                  suggerimenti << linea();
 
-        alDialogo([&](QDialog* aiuto) { guida = aiuto->findChild<QLabel*>("lblTitolo")->text(); });
-        clic(finestra, "cmdGuida");
-        clic(finestra, "cmdEsci");
-    });
-    EXPECT_EQ(EseguiDialogo<TfrmExpRicevute>(nullptr), QDialog::Rejected);
+                  alDialogo([finestra] { clic(finestra, "cmdGuida"); },
+                            [&](QDialog* aiuto) {
+                                guida = aiuto->findChild<QLabel*>("lblTitolo")->text();
+                            });
+                  clic(finestra, "cmdEsci");
+              });
+    EXPECT_EQ(esito, QDialog::Rejected);
 
     EXPECT_EQ(suggerimenti, QStringList({"Esportazione archivio in Microsoft Excel.",
                                          "Esporta l'archivio in formato Microsoft Excel.",

@@ -5,11 +5,9 @@
 #include "tests/support/Azioni.h"
 #include "tests/support/FileSpeciali.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -71,14 +69,14 @@ TEST_F(Logo, FirstUseShowsTheDefaultPictureAndApplyWritesBothFiles) {
     TfrmLogo finestra;
     QString nomeMostrato = "<non mostrato>";
     QImage figuraMostrata;
-    QTimer::singleShot(0, [&] {
-        auto* aperta = qobject_cast<TfrmLogo*>(QApplication::activeModalWidget());
-        ASSERT_NE(aperta, nullptr);
-        nomeMostrato = denominazione(*aperta)->text();
-        figuraMostrata = aperta->logo();
-        clic(*aperta, "btnApplica");
-    });
-    finestra.exec();
+    allaFinestraModale([&] { finestra.exec(); },
+                       [&](QWidget* modale) {
+                           auto* aperta = qobject_cast<TfrmLogo*>(modale);
+                           ASSERT_NE(aperta, nullptr);
+                           nomeMostrato = denominazione(*aperta)->text();
+                           figuraMostrata = aperta->logo();
+                           clic(*aperta, "btnApplica");
+                       });
 
     EXPECT_EQ(finestra.windowTitle(), " Impostazione logo Ditta");
     EXPECT_EQ(nomeMostrato, "");

@@ -183,11 +183,11 @@ TEST_F(SceltaAnno, TheLogoLinkAndItsPictureOpenTheLogoWindow) {
         SCOPED_TRACE(sorgente);
         QString aperta;
         QWidget* proprietario = nullptr;
-        alDialogo([&](QDialog* dialogo) {
-            aperta = dialogo->metaObject()->className();
-            proprietario = dialogo->parentWidget();
-        });
-        QTest::mouseClick(frmMenuRicevute->findChild<QWidget*>(sorgente), Qt::LeftButton);
+        alDialogo([&] { clic(frmMenuRicevute, sorgente); },
+                  [&](QDialog* dialogo) {
+                      aperta = dialogo->metaObject()->className();
+                      proprietario = dialogo->parentWidget();
+                  });
 
         EXPECT_EQ(aperta, "TfrmLogo");
         EXPECT_EQ(proprietario, frmMenuRicevute);

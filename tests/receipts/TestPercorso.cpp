@@ -146,11 +146,11 @@ TEST_F(Percorso, TheHelpOfTheChooserAndOfTheCard) {
         attiva(finestra);
         QString titolo;
         QString guida;
-        alDialogo([&](QDialog* dialogo) {
-            titolo = dialogo->findChild<QLabel*>("lblTitolo")->text();
-            guida = dialogo->findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
-        });
-        clic(finestra, pulsante);
+        alDialogo([&] { clic(finestra, pulsante); },
+                  [&](QDialog* dialogo) {
+                      titolo = dialogo->findChild<QLabel*>("lblTitolo")->text();
+                      guida = dialogo->findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
+                  });
 
         EXPECT_EQ(titolo, "Applicazione Ricevute e Tagliandi.");
         for (const QString& paragrafo : GuidaRicevute()) {

@@ -114,6 +114,36 @@ TEST_F(Scheda, KeyFiltersOfTheNumericFields) {
     }
 }
 
+// A completed amount longer than its edit, shown whole, is not typed on:
+// the first key that types (a digit, or a letter that is swallowed) empties
+// it; the keys that only edit or move keep it.
+TEST_F(Scheda, ATextLongerThanItsEditIsEmptiedByTheFirstKeyThatTypes) {
+    apriScheda();
+    const QString lungo = "12345678901234,00";
+    struct Caso {
+        TRicevuta::Campo campo;
+        Qt::Key tasto;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {TRicevuta::Tariffa, Qt::Key_3, "3"},
+        {TRicevuta::Sconto, Qt::Key_A, ""},
+        {TRicevuta::TotOre, Qt::Key_Comma, ","},
+        {TRicevuta::Tariffa, Qt::Key_Backspace, "12345678901234,0"},
+        {TRicevuta::Sconto, Qt::Key_Left, lungo},
+    };
+    for (const Caso& c : casi) {
+        const std::string nome = std::string("txt") + TRicevuta::campi[c.campo].nome;
+        SCOPED_TRACE(nome + " then " + c.atteso.toStdString());
+        QLineEdit* e = campo(nome.c_str());
+        e->setFocus();
+        frmRicevute->ImpostaCampo(c.campo, lungo);
+        ASSERT_EQ(e->text(), lungo);
+        QTest::keyClick(e, c.tasto);
+        EXPECT_EQ(e->text(), c.atteso);
+    }
+}
+
 TEST_F(Scheda, EnterMovesAlongTheChain) {
     apriScheda();
     const std::pair<const char*, const char*> catena[] = {
@@ -218,15 +248,15 @@ TEST_F(Scheda, AKeyInADateEditOpensThePickerInItsMode) {
         campo(c.campo)->setText("01/01/2026");
         QString modo;
         QDate aperto;
-        alDialogo([&](QDialog* dialogo) {
-            modo = dialogo->findChild<QLabel*>("lblMemory")->text();
-            auto* calendario = dialogo->findChild<QCalendarWidget*>("calAppuntamenti");
-            aperto = calendario->selectedDate();
-            calendario->setSelectedDate(QDate(2026, 3, 5));
-            clic(dialogo, "btnImportaData");
-        });
         campo(c.campo)->setFocus();
-        QTest::keyClick(campo(c.campo), c.tasto);
+        alDialogo([&] { QTest::keyClick(campo(c.campo), c.tasto); },
+                  [&](QDialog* dialogo) {
+                      modo = dialogo->findChild<QLabel*>("lblMemory")->text();
+                      auto* calendario = dialogo->findChild<QCalendarWidget*>("calAppuntamenti");
+                      aperto = calendario->selectedDate();
+                      calendario->setSelectedDate(QDate(2026, 3, 5));
+                      clic(dialogo, "btnImportaData");
+                  });
 
         EXPECT_EQ(modo, c.modo);
         EXPECT_EQ(aperto, QDate(2026, 12, 14));
@@ -376,11 +406,14 @@ TEST_F(Scheda, AfterTheComputationTabGoesOnFromTheButtonPressed) {
         campo("txtCliente")->setText("Mario Rossi");
         campo("txtSconto")->clear();
         digita("txtSconto", "5");
+        const auto premi = [&] {
+            clic(c.pulsante);
+        };
         if (QString(c.pulsante).startsWith("cmdStampa")) {
-            alDialogo([](QDialog* stampa) { clic(stampa, "btnAnnulla"); });
+            alDialogo(premi, [](QDialog* stampa) { clic(stampa, "btnAnnulla"); });
+        } else {
+            premi();
         }
-
-        clic(c.pulsante);
         attiva(frmRicevute);
 
         // The discount left its field through its exit rule before the
@@ -419,7 +452,7 @@ TEST_F(Scheda, AnAmountTooLongForItsFieldIsNeverStored) {
     apriScheda();
     clic("cmdUltimo");
     campo("txtTariffa")->clear();
-    digita("txtTariffa", "999999999999999");
+    digita("txtTariffa", "999999999999");
     campo("txtTotOre")->clear();
     digita("txtTotOre", "999999999,99");
 
@@ -432,8 +465,8 @@ TEST_F(Scheda, AnAmountTooLongForItsFieldIsNeverStored) {
               "correggere i valori e salvarla di nuovo.");
     EXPECT_TRUE(haIlFuoco(etichetta("txtTotale")));
     // The card keeps what it shows; the stored record is as it was.
-    EXPECT_EQ(testo("txtTotale"), "9,99999999989999E23");
-    EXPECT_EQ(testo("txtTariffa"), "999999999999999");
+    EXPECT_EQ(testo("txtTotale"), "9,99999999989E20");
+    EXPECT_EQ(testo("txtTariffa"), "999999999999,00");
     EXPECT_EQ(testo("txtTotOre"), "999999999,99");
     EXPECT_EQ(testo("lblPosizione"), "1");
     EXPECT_EQ(leggiFile("2026.ric"), prima);
@@ -540,9 +573,8 @@ TEST_F(Scheda, AFailureToStoreTheTariffIsReportedAndTheCardStillCloses) {
 TEST_F(Scheda, TheLogoButtonOpensTheLogoWindow) {
     apriScheda();
     QString aperta;
-    alDialogo([&](QDialog* dialogo) { aperta = dialogo->metaObject()->className(); });
-
-    clic("btnLogo");
+    alDialogo([&] { clic("btnLogo"); },
+              [&](QDialog* dialogo) { aperta = dialogo->metaObject()->className(); });
 
     EXPECT_EQ(aperta, "TfrmLogo");
     EXPECT_TRUE(frmRicevute->findChildren<QDialog*>().isEmpty());
@@ -624,12 +656,13 @@ TEST_F(Calendario, ImportWritesTheDateIntoTheEditOfItsMode) {
 TEST_F(Calendario, CancelLeavesTheEdit) {
     apriScheda();
     campo("txtDataInizio")->setText("01/01/2026");
-    alDialogo([](QDialog* dialogo) {
-        dialogo->findChild<QCalendarWidget*>("calAppuntamenti")->setSelectedDate(QDate(2026, 3, 5));
-        clic(dialogo, "btnAnnulla");
-    });
     campo("txtDataInizio")->setFocus();
-    QTest::keyClick(campo("txtDataInizio"), Qt::Key_Space);
+    alDialogo([&] { QTest::keyClick(campo("txtDataInizio"), Qt::Key_Space); },
+              [](QDialog* dialogo) {
+                  dialogo->findChild<QCalendarWidget*>("calAppuntamenti")
+                      ->setSelectedDate(QDate(2026, 3, 5));
+                  clic(dialogo, "btnAnnulla");
+              });
 
     EXPECT_EQ(testo("txtDataInizio"), "01/01/2026");
 }
@@ -660,12 +693,11 @@ TEST_F(Scheda, ThePrintButtonsComputeTheAmountAndPrintTheCardOnScreen) {
         const QString pdf = file(QStringLiteral("%1.pdf").arg(caso.pulsante));
         ui.rispondiStampa(pdf);
         QString aperta;
-        alDialogo([&](QDialog* dialogo) {
-            aperta = QString::fromLatin1(dialogo->metaObject()->className());
-            clic(dialogo, "btnStampa");
-        });
-
-        clic(caso.pulsante);
+        alDialogo([&] { clic(caso.pulsante); },
+                  [&](QDialog* dialogo) {
+                      aperta = QString::fromLatin1(dialogo->metaObject()->className());
+                      clic(dialogo, "btnStampa");
+                  });
 
         EXPECT_EQ(aperta, caso.finestra);
         EXPECT_EQ(testo("txtTotale"), "3,00");

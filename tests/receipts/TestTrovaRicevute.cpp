@@ -51,20 +51,11 @@ protected:
 
     // Runs the search window from the card's "Trova"; the action acts on it
     // while it is open.
-    void trova(std::function<void(QDialog*)> azione) {
-        alTrova(std::move(azione));
-        clic("cmdTrova");
+    void trova(const std::function<void(QDialog*)>& azione,
+               std::source_location luogo = std::source_location::current()) {
+        alDialogoAttivo([this] { clic("cmdTrova"); }, azione, luogo);
         EXPECT_TRUE(frmRicevute->findChildren<TfrmTrovaRicevute*>().isEmpty())
             << "the window is freed when it closes";
-    }
-
-    // Acts on the search window that the next statement opens, once it is
-    // the active window.
-    static void alTrova(std::function<void(QDialog*)> azione) {
-        alDialogo([azione = std::move(azione)](QDialog* d) {
-            attiva(d);
-            azione(d);
-        });
     }
 
     // Types the criteria given, moving along the criteria with Enter from
@@ -212,13 +203,17 @@ TEST_F(Trova, ADoubleClickLoadsTheRecordOfItsLineIntoTheCard) {
 
 TEST_F(Trova, AnotherModeLoadsNothingAndStillCloses) {
     const TRicevuta prima = frmRicevute->Scheda();
-    alTrova([](QDialog* d) {
-        cerca(d);
-        doppioClicRiga(lista(d), 0);
-        EXPECT_FALSE(d->isVisible());
-    });
-    EseguiDialogo<TfrmTrovaRicevute>(
-        frmRicevute, [](TfrmTrovaRicevute& t) { t.ImpostaModo(QStringLiteral("riepilogo")); });
+    alDialogoAttivo(
+        [] {
+            EseguiDialogo<TfrmTrovaRicevute>(frmRicevute, [](TfrmTrovaRicevute& t) {
+                t.ImpostaModo(QStringLiteral("riepilogo"));
+            });
+        },
+        [](QDialog* d) {
+            cerca(d);
+            doppioClicRiga(lista(d), 0);
+            EXPECT_FALSE(d->isVisible());
+        });
 
     EXPECT_EQ(frmRicevute->Scheda().valori, prima.valori);
     EXPECT_EQ(testo("lblPosizione"), "");

@@ -26,18 +26,18 @@ TEST_F(Launcher, IsMaximised) {
 TEST_F(Launcher, HelpShowsTheOverviewAndItsLinkOpensTheManual) {
     QString titolo, testo, didascalia;
     bool solaLettura = false;
-    allaFinestraModale([&](QWidget* guida) {
-        EXPECT_NE(qobject_cast<TfrmGuida*>(guida), nullptr);
-        didascalia = guida->windowTitle();
-        titolo = controllo<QLabel>(guida, "lblTitolo")->text();
-        auto* txtGuida = controllo<QPlainTextEdit>(guida, "txtGuida");
-        testo = txtGuida->toPlainText();
-        solaLettura = txtGuida->isReadOnly();
-        clic(guida, "lnkWeb");
-        clic(guida, "imgPDF");
-        clic(guida, "btnChiudi");
-    });
-    clic(frmAvvio, "imgGuida");
+    allaFinestraModale([] { clic(frmAvvio, "imgGuida"); },
+                       [&](QWidget* guida) {
+                           EXPECT_NE(qobject_cast<TfrmGuida*>(guida), nullptr);
+                           didascalia = guida->windowTitle();
+                           titolo = controllo<QLabel>(guida, "lblTitolo")->text();
+                           auto* txtGuida = controllo<QPlainTextEdit>(guida, "txtGuida");
+                           testo = txtGuida->toPlainText();
+                           solaLettura = txtGuida->isReadOnly();
+                           clic(guida, "lnkWeb");
+                           clic(guida, "imgPDF");
+                           clic(guida, "btnChiudi");
+                       });
 
     EXPECT_EQ(didascalia, QStringLiteral(" Guida all'utilizzo del software"));
     EXPECT_EQ(titolo, QStringLiteral("Uno sguardo a Quadrivello."));
@@ -54,12 +54,16 @@ TEST_F(Launcher, HelpShowsTheOverviewAndItsLinkOpensTheManual) {
 TEST_F(Launcher, EachHelpIsAFreshWindowWithItsOwnText) {
     QStringList visti;
     for (const QString& argomento : {QStringLiteral("Primo."), QStringLiteral("Secondo.")}) {
-        allaFinestraModale([&](QWidget* guida) {
-            auto* txtGuida = controllo<QPlainTextEdit>(guida, "txtGuida");
-            QTest::keyClicks(txtGuida, "scritto");
-            visti << controllo<QLabel>(guida, "lblTitolo")->text() + u'|' + txtGuida->toPlainText();
-        });
-        MostraGuida(frmAvvio, argomento, {argomento + " uno", argomento + " due"});
+        allaFinestraModale(
+            [&] {
+                MostraGuida(frmAvvio, argomento, {argomento + " uno", argomento + " due"});
+            },
+            [&](QWidget* guida) {
+                auto* txtGuida = controllo<QPlainTextEdit>(guida, "txtGuida");
+                QTest::keyClicks(txtGuida, "scritto");
+                visti << controllo<QLabel>(guida, "lblTitolo")->text() + u'|' +
+                             txtGuida->toPlainText();
+            });
     }
 
     EXPECT_EQ(visti, (QStringList{"Primo.|Primo. uno\n\nPrimo. due",
@@ -74,27 +78,29 @@ TEST_F(Launcher, SiteInformationAndCreditsOpenTheMakersAddresses) {
     EXPECT_EQ(ui.aperti(), QList<QUrl>{sito});
 
     ui.svuota();
-    allaFinestraModale([&](QWidget* crediti) {
-        EXPECT_NE(qobject_cast<TfrmSplash*>(crediti), nullptr);
-        EXPECT_EQ(controllo<QLabel>(crediti, "lnkWeb")->text(), "www.quadrivello.it");
-        clic(crediti, "lnkWeb");
-        clic(crediti, "imgWeb");
-        clic(crediti, "btnChiudi");
-    });
-    clic(frmAvvio, "imgCopyright");
+    allaFinestraModale([] { clic(frmAvvio, "imgCopyright"); },
+                       [&](QWidget* crediti) {
+                           EXPECT_NE(qobject_cast<TfrmSplash*>(crediti), nullptr);
+                           EXPECT_EQ(controllo<QLabel>(crediti, "lnkWeb")->text(),
+                                     "www.quadrivello.it");
+                           clic(crediti, "lnkWeb");
+                           clic(crediti, "imgWeb");
+                           clic(crediti, "btnChiudi");
+                       });
     EXPECT_EQ(ui.aperti(), (QList<QUrl>{sito, sito}));
 
     ui.svuota();
     bool apertaDopoIlLink = false;
-    allaFinestraModale([&](QWidget* info) {
-        EXPECT_NE(qobject_cast<TfrmInfo*>(info), nullptr);
-        EXPECT_EQ(info->windowTitle(), QStringLiteral(" Informazioni su Quadrivello"));
-        clic(info, "lnkWeb");
-        clic(info, "imgEmail");
-        apertaDopoIlLink = info->isVisible();
-        clic(info, "btnChiudi");
-    });
-    clic(frmAvvio, "imgInfo");
+    allaFinestraModale([] { clic(frmAvvio, "imgInfo"); },
+                       [&](QWidget* info) {
+                           EXPECT_NE(qobject_cast<TfrmInfo*>(info), nullptr);
+                           EXPECT_EQ(info->windowTitle(),
+                                     QStringLiteral(" Informazioni su Quadrivello"));
+                           clic(info, "lnkWeb");
+                           clic(info, "imgEmail");
+                           apertaDopoIlLink = info->isVisible();
+                           clic(info, "btnChiudi");
+                       });
 
     EXPECT_TRUE(apertaDopoIlLink);
     ASSERT_EQ(ui.aperti().size(), 2);

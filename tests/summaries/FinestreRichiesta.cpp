@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 void FinestreRichiesta::mostraRichiesta() {
     frmAvvio->show();
@@ -65,22 +64,12 @@ void FinestreRichiesta::filtri(const QString& cliente, const QString& targa) con
 }
 
 bool FinestreRichiesta::visualizza(const std::function<void(QWidget*)>& azione) {
-    // A timer rather than allaFinestraModale: a refused request opens no
-    // window, and a statement shown by mistake must not hang the test.
-    auto aperta = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [aperta, azione] {
-        if (QWidget* finestra = QApplication::activeModalWidget()) {
-            *aperta = true;
-            attiva(finestra);
-            if (azione) {
-                azione(finestra);
-            }
-            if (finestra == QApplication::activeModalWidget()) {
-                finestra->close();
-            }
-        }
-    });
-    clic(frmMenuRiepLavoro, "btnVisualizza");
-    QCoreApplication::processEvents();
-    return *aperta;
+    // A refused request opens no window; one shown by mistake is closed.
+    return seSiApreUnaFinestraModale([] { clic(frmMenuRiepLavoro, "btnVisualizza"); },
+                                     [&azione](QWidget* finestra) {
+                                         attiva(finestra);
+                                         if (azione) {
+                                             azione(finestra);
+                                         }
+                                     });
 }

@@ -8,6 +8,7 @@
 #include "tests/summaries/RicevuteProva.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QStringList>
 
 class FinestreRiepiloghi : public FinestreRicevute {
@@ -42,6 +43,27 @@ protected:
         txtTrova->clear();
         ::digita(txtTrova, chiave);
         clic(finestra, "btnTrova");
+    }
+
+    // The help window that a button of a window opens: its title and the
+    // number of its paragraphs.
+    struct Guida {
+        QString titolo;
+        qsizetype paragrafi = 0;
+    };
+    static Guida guidaDi(QWidget* finestra, const char* pulsante,
+                         std::source_location luogo = std::source_location::current()) {
+        Guida guida;
+        allaFinestraModale([&] { clic(finestra, pulsante); },
+                           [&](QWidget* aiuto) {
+                               guida.titolo = testoDi(aiuto, "lblTitolo");
+                               guida.paragrafi = controllo<QPlainTextEdit>(aiuto, "txtGuida")
+                                                     ->toPlainText()
+                                                     .split(QStringLiteral("\n\n"))
+                                                     .size();
+                           },
+                           luogo);
+        return guida;
     }
 
     // The lines of a printed PDF file, top to bottom and page after page,

@@ -17,16 +17,10 @@ class Riepiloghi : public FinestreRiepiloghi {
 protected:
     // Opens a summary from the receipt card's button and runs the action on
     // it while it is shown; afterwards no summary window is left.
-    void apri(const char* pulsante, const std::function<void(QWidget*)>& azione) {
+    void apri(const char* pulsante, const std::function<void(QWidget*)>& azione,
+              std::source_location luogo = std::source_location::current()) {
         apriScheda();
-        bool aperta = false;
-        allaFinestraModale([&](QWidget* finestra) {
-            aperta = true;
-            attiva(finestra);
-            azione(finestra);
-        });
-        clic(pulsante);
-        EXPECT_TRUE(aperta);
+        alDialogoAttivo([&] { clic(pulsante); }, azione, luogo);
         EXPECT_TRUE(frmRicevute->findChildren<FinestraRiepilogo*>().isEmpty());
     }
 };
@@ -167,18 +161,9 @@ TEST_F(Riepiloghi, HelpFromEitherPanelAndCloseFromTheSelectionPanel) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.guida);
         apri(c.pulsante, [&](QWidget* f) {
-            QString titolo;
-            qsizetype paragrafi = 0;
-            allaFinestraModale([&](QWidget* guida) {
-                titolo = testoDi(guida, "lblTitolo");
-                paragrafi = controllo<QPlainTextEdit>(guida, "txtGuida")
-                                ->toPlainText()
-                                .split("\n\n")
-                                .size();
-            });
-            clic(f, c.guida);
-            EXPECT_EQ(titolo, "Riepilogo ricevute emesse.");
-            EXPECT_EQ(paragrafi, 5);
+            const Guida guida = guidaDi(f, c.guida);
+            EXPECT_EQ(guida.titolo, "Riepilogo ricevute emesse.");
+            EXPECT_EQ(guida.paragrafi, 5);
 
             clic(f, c.esci);
             EXPECT_FALSE(f->isVisible());

@@ -67,6 +67,43 @@ TEST_F(Richiesta, TheYearLabelsFollowTheYearEdit) {
     }
 }
 
+// The panel and its lines keep their place and size whatever the year edit
+// holds, from nothing to four digits.
+TEST_F(Richiesta, ThePanelStaysPutWhileTheYearIsTyped) {
+    mostraRichiesta();
+    QWidget* pannello = controllo(frmMenuRiepLavoro, "panCentrale");
+    const auto posto = [pannello] {
+        // The layout settles at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QStringList geometrie;
+        QList<QWidget*> parti = pannello->findChildren<QWidget*>();
+        parti << pannello;
+        for (const QWidget* w : parti) {
+            if (w->isVisible()) {
+                const QRect r = w->geometry();
+                geometrie << QStringLiteral("%1 %2,%3 %4x%5")
+                                 .arg(w->objectName())
+                                 .arg(r.x())
+                                 .arg(r.y())
+                                 .arg(r.width())
+                                 .arg(r.height());
+            }
+        }
+        return geometrie;
+    };
+    QLineEdit* anno = campoRichiesta("txtAnno");
+    anno->setFocus();
+    anno->selectAll();
+    QTest::keyClick(anno, Qt::Key_Backspace);
+    const QStringList vuoto = posto();
+    for (const char* cifre : {"2", "20", "202", "2026"}) {
+        SCOPED_TRACE(cifre);
+        anno->clear();
+        ::digita(anno, cifre);
+        EXPECT_EQ(posto(), vuoto);
+    }
+}
+
 TEST_F(Richiesta, EnterMovesAlongTheFieldsAndTheCombosTakeNoTypedText) {
     mostraRichiesta();
     const char* catena[] = {"txtAnno",       "txtCliente",    "txtTarga",    "txtGiornoInizio",

@@ -72,16 +72,9 @@ TEST_F(Incassi, TheStatementListsTheReceiptsOfTheKeysInCalendarOrder) {
 
 TEST_F(Incassi, HelpAndCloseHideTheWaitLabel) {
     riepilogo("", "", [&](QWidget* f) {
-        QString titolo;
-        qsizetype paragrafi = 0;
-        allaFinestraModale([&](QWidget* guida) {
-            titolo = testoDi(guida, "lblTitolo");
-            paragrafi =
-                controllo<QPlainTextEdit>(guida, "txtGuida")->toPlainText().split("\n\n").size();
-        });
-        clic(f, "imgGuida");
-        EXPECT_EQ(titolo, "Applicazione Riepilogo Incassi.");
-        EXPECT_EQ(paragrafi, 4);
+        const Guida guida = guidaDi(f, "imgGuida");
+        EXPECT_EQ(guida.titolo, "Applicazione Riepilogo Incassi.");
+        EXPECT_EQ(guida.paragrafi, 4);
 
         EXPECT_TRUE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
         clic(f, "btnEsci");

@@ -257,8 +257,8 @@ TEST_F(Statistiche, PrintingAsksThenPrintsTheDialogsCopyCountOnLandscapePages) {
 TEST_F(Statistiche, TheHintLineAndTheHelp) {
     QStringList guide;
     const auto guida = [&](const char* pulsante) {
-        alDialogo([&](QDialog* g) { guide << g->findChild<QLabel*>("lblTitolo")->text(); });
-        clic(frmStatistiche, pulsante);
+        alDialogo([&] { clic(frmStatistiche, pulsante); },
+                  [&](QDialog* g) { guide << g->findChild<QLabel*>("lblTitolo")->text(); });
     };
     mostra();
     guida("imgGuida");

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -79,24 +80,66 @@ QString fuoco() {
            << ", not on " << (widget ? widget->objectName().toStdString() : std::string("nothing"));
 }
 
-void allaFinestraModale(std::function<void(QWidget*)> azione) {
-    QTimer::singleShot(0, [azione = std::move(azione)] {
+bool seSiApreUnaFinestraModale(const std::function<void()>& apertura,
+                               const std::function<void(QWidget*)>& azione) {
+    // A modal window already open (the one whose action runs this) is not
+    // the one apertura opens.
+    const QWidget* const giaAperta = QApplication::activeModalWidget();
+    bool eseguita = false;
+    // Asks at every turn of the event loop, until the new window runs its
+    // own loop; a timer of this call only, stopped before the call returns.
+    QTimer attesa;
+    attesa.setInterval(0);
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
         QWidget* finestra = QApplication::activeModalWidget();
-        if (finestra == nullptr) {
-            ADD_FAILURE() << "no modal window is open";
+        if (finestra == nullptr || finestra == giaAperta) {
             return;
         }
+        attesa.stop();
+        eseguita = true;
+        const QPointer<QWidget> aperta(finestra);
         azione(finestra);
-        if (finestra == QApplication::activeModalWidget()) {
-            finestra->close();
+        if (aperta != nullptr && aperta == QApplication::activeModalWidget()) {
+            aperta->close();
         }
     });
+    attesa.start();
+    apertura();
+    attesa.stop();
+    return eseguita;
 }
 
-void alDialogo(std::function<void(QDialog*)> azione) {
-    allaFinestraModale([azione = std::move(azione)](QWidget* finestra) {
-        auto* dialogo = qobject_cast<QDialog*>(finestra);
-        ASSERT_NE(dialogo, nullptr) << finestra->metaObject()->className() << " is not a dialog";
-        azione(dialogo);
-    });
+void allaFinestraModale(const std::function<void()>& apertura,
+                        const std::function<void(QWidget*)>& azione, std::source_location luogo) {
+    if (!seSiApreUnaFinestraModale(apertura, azione)) {
+        ADD_FAILURE_AT(luogo.file_name(), static_cast<int>(luogo.line()))
+            << "no modal window was opened, so nothing was done on it";
+    }
+}
+
+void alDialogo(const std::function<void()>& apertura, const std::function<void(QDialog*)>& azione,
+               std::source_location luogo) {
+    allaFinestraModale(
+        apertura,
+        [&azione, luogo](QWidget* finestra) {
+            auto* dialogo = qobject_cast<QDialog*>(finestra);
+            if (dialogo == nullptr) {
+                ADD_FAILURE_AT(luogo.file_name(), static_cast<int>(luogo.line()))
+                    << finestra->metaObject()->className() << " is not a dialog";
+                return;
+            }
+            azione(dialogo);
+        },
+        luogo);
+}
+
+void alDialogoAttivo(const std::function<void()>& apertura,
+                     const std::function<void(QDialog*)>& azione, std::source_location luogo) {
+    alDialogo(
+        apertura,
+        [&azione](QDialog* d) {
+            attiva(d);
+            azione(d);
+        },
+        luogo);
 }

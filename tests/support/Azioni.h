@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <source_location>
 
 class QAbstractItemView;
 class QDialog;
@@ -42,8 +43,26 @@ QString fuoco();
 // Whether the widget has the keyboard focus; names the one that has it when not.
 ::testing::AssertionResult haIlFuoco(const QWidget* widget);
 
-// Runs the action on the modal window that the next statement opens, then
-// closes that window if the action left it open.
-void allaFinestraModale(std::function<void(QWidget*)> azione);
+// Runs apertura, which opens a modal window; while that window runs, the
+// action acts on it, and the window is closed if the action left it open.
+// When apertura ends without having opened a new modal window the action
+// never runs and the test fails at the caller's line. Nothing outlives the
+// call: a later window, of this test or another, is never acted on.
+//
+//   alDialogo([] { clic(frmClienti, "cmdFile"); },
+//             [&](QDialog* d) { clic(d, "btnChiudi"); });
+void allaFinestraModale(const std::function<void()>& apertura,
+                        const std::function<void(QWidget*)>& azione,
+                        std::source_location luogo = std::source_location::current());
 // The same for a modal dialog; fails the test when the modal window is not one.
-void alDialogo(std::function<void(QDialog*)> azione);
+void alDialogo(const std::function<void()>& apertura, const std::function<void(QDialog*)>& azione,
+               std::source_location luogo = std::source_location::current());
+// The same, once the dialog is the active window (the offscreen platform
+// does not make a modal window active by itself, as a window manager does).
+void alDialogoAttivo(const std::function<void()>& apertura,
+                     const std::function<void(QDialog*)>& azione,
+                     std::source_location luogo = std::source_location::current());
+// The same when apertura may rightly open nothing (a request that is
+// refused): true when a modal window opened and the action ran on it.
+bool seSiApreUnaFinestraModale(const std::function<void()>& apertura,
+                               const std::function<void(QWidget*)>& azione);

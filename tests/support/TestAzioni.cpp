@@ -1,10 +1,13 @@
 #include "tests/support/Azioni.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <functional>
+#include <gtest/gtest-spi.h>
 #include <memory>
 
 namespace {
@@ -65,5 +68,80 @@ INSTANTIATE_TEST_SUITE_P(Viste, ClicRiga,
                                                      return new QTableView();
                                                  }}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// What the modal window helpers saw: how many times their action ran.
+int azioniEseguite = 0;
+
+void conta(QWidget*) {
+    ++azioniEseguite;
+}
+
+// A statement that turns the event loop over without opening any window, as
+// a command that opens nothing does while it repaints.
+void nessunaFinestra() {
+    QCoreApplication::processEvents();
+}
+
+class FinestraModale : public ::testing::Test {
+protected:
+    void SetUp() override { azioniEseguite = 0; }
+};
+
+TEST_F(FinestraModale, TheActionRunsOnTheWindowThatOpensThenItIsClosed) {
+    QDialog dialogo;
+    int esito = -1;
+    QWidget* vista = nullptr;
+    alDialogo([&] { esito = dialogo.exec(); },
+              [&](QDialog* d) {
+                  vista = d;
+                  EXPECT_TRUE(d->isVisible());
+              });
+    EXPECT_EQ(vista, &dialogo);
+    EXPECT_EQ(esito, QDialog::Rejected);
+    EXPECT_FALSE(dialogo.isVisible());
+}
+
+// The action never runs when nothing opened, not even on a window that a
+// later statement opens: nothing of the failed call is left to act on it.
+TEST_F(FinestraModale, NoWindowOpenedFailsAndLeavesNothingBehind) {
+    EXPECT_NONFATAL_FAILURE(allaFinestraModale(nessunaFinestra, conta), "no modal window");
+    EXPECT_NONFATAL_FAILURE(alDialogo(nessunaFinestra, [](QDialog* d) { conta(d); }),
+                            "no modal window");
+    EXPECT_EQ(azioniEseguite, 0);
+
+    QDialog dopo;
+    QCoreApplication::processEvents();
+    int vistaDopo = 0;
+    allaFinestraModale([&] { dopo.exec(); }, [&](QWidget*) { ++vistaDopo; });
+    EXPECT_EQ(vistaDopo, 1);
+    EXPECT_EQ(azioniEseguite, 0);
+}
+
+// Inside the action on one window, a statement that opens nothing fails:
+// the window already open is not taken for a new one.
+TEST_F(FinestraModale, TheWindowAlreadyOpenIsNotTheOneAStatementOpens) {
+    QDialog esterno;
+    allaFinestraModale([&] { esterno.exec(); },
+                       [](QWidget*) {
+                           EXPECT_NONFATAL_FAILURE(allaFinestraModale(nessunaFinestra, conta),
+                                                   "no modal window");
+                       });
+    EXPECT_EQ(azioniEseguite, 0);
+    EXPECT_FALSE(esterno.isVisible());
+}
+
+TEST_F(FinestraModale, AModalWindowThatIsNotADialogFailsTheDialogHelper) {
+    QWidget finestra;
+    finestra.setWindowModality(Qt::ApplicationModal);
+    EXPECT_NONFATAL_FAILURE(alDialogo(
+                                [&] {
+                                    finestra.show();
+                                    QCoreApplication::processEvents();
+                                },
+                                [](QDialog* d) { conta(d); }),
+                            "is not a dialog");
+    EXPECT_EQ(azioniEseguite, 0);
+    EXPECT_FALSE(finestra.isVisible());
+}
 
 } // namespace
