@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -432,16 +431,12 @@ TEST_F(Scheda, AfterTheComputationTabGoesOnFromTheButtonPressed) {
     apriScheda();
     clic("btnTotale");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    bool apertoUnDialogo = false;
-    QTimer::singleShot(0, [&apertoUnDialogo] {
-        if (QWidget* modale = QApplication::activeModalWidget()) {
-            apertoUnDialogo = true;
-            modale->close();
-        }
-    });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(apertoUnDialogo);
+    EXPECT_FALSE(seSiApreUnaFinestraModale(
+        [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+            QCoreApplication::processEvents();
+        },
+        [](QWidget*) {}));
     EXPECT_TRUE(haIlFuoco(campo("txtPagamento")));
     EXPECT_EQ(testo("txtPagamento"), "c");
 }

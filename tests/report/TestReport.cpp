@@ -3,6 +3,7 @@
 #include "common/Report.h"
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/Azioni.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 #include <functional>
@@ -205,20 +205,14 @@ TEST_F(ReportProva, PreviewDrawsThePreparedPages) {
 // its pages while it is open; then closes it.
 void nellaVeraAnteprima(Report& report, InterazioneProva& ui,
                         const std::function<void(QWidget*, QPrintPreviewWidget*)>& verifica) {
-    bool vista = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* anteprima = QApplication::activeModalWidget();
-        ASSERT_NE(anteprima, nullptr);
-        auto* pagine = anteprima->findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(pagine, nullptr);
-        verifica(anteprima, pagine);
-        vista = true;
-        anteprima->close();
-    });
     impostaInterazione(nullptr); // the real dialogs
-    report.anteprima(nullptr);
+    allaFinestraModale([&] { report.anteprima(nullptr); },
+                       [&](QWidget* anteprima) {
+                           auto* pagine = anteprima->findChild<QPrintPreviewWidget*>();
+                           ASSERT_NE(pagine, nullptr);
+                           verifica(anteprima, pagine);
+                       });
     impostaInterazione(&ui);
-    EXPECT_TRUE(vista) << "no preview window was open";
 }
 
 TEST_F(ReportProva, RealPreviewWindowShowsEveryPreparedPage) {

@@ -226,15 +226,14 @@ TEST(Traduzione, QtsOwnButtonsAndMenusAreItalian) {
 
     // A warning box of the program, with OK and Cancel.
     QStringList pulsanti;
-    QTimer::singleShot(0, [&pulsanti] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (const QAbstractButton* pulsante : box->buttons()) {
-            pulsanti << pulsante->text().remove(u'&');
-        }
-        box->close();
-    });
-    InterazioneQt().avviso(nullptr, QStringLiteral("Attenzione: prova."));
+    alDialogo([] { InterazioneQt().avviso(nullptr, QStringLiteral("Attenzione: prova.")); },
+              [&pulsanti](QDialog* dialogo) {
+                  auto* box = qobject_cast<QMessageBox*>(dialogo);
+                  ASSERT_NE(box, nullptr);
+                  for (const QAbstractButton* pulsante : box->buttons()) {
+                      pulsanti << pulsante->text().remove(u'&');
+                  }
+              });
     EXPECT_TRUE(pulsanti.contains("Annulla")) << pulsanti.join(", ").toStdString();
     EXPECT_FALSE(pulsanti.contains("Cancel"));
 
@@ -328,40 +327,44 @@ TEST_F(DialoghiQt, PrintPageSetupAndFileDialogsShowNoEnglishWord) {
     // The print dialog, with its printer properties and their page setup.
     QStringList stampa;
     QStringList proprieta;
-    alDialogo([&](QDialog* dialogo) {
-        stampa = testiLeggibili(dialogo);
-        auto* pulsante = dialogo->findChild<QPushButton*>(QStringLiteral("properties"));
-        ASSERT_NE(pulsante, nullptr);
-        alDialogo([&](QDialog* impostazioni) {
-            // The page setup: paper, orientation and margins.
-            EXPECT_NE(impostazioni->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")),
-                      nullptr);
-            proprieta = testiLeggibili(impostazioni);
-        });
-        pulsante->click();
-    });
     QPrinter stampante;
-    qt.dialogoStampa(nullptr, stampante);
+    alDialogo([&] { qt.dialogoStampa(nullptr, stampante); },
+              [&](QDialog* dialogo) {
+                  stampa = testiLeggibili(dialogo);
+                  auto* pulsante = dialogo->findChild<QPushButton*>(QStringLiteral("properties"));
+                  ASSERT_NE(pulsante, nullptr);
+                  alDialogo([pulsante] { pulsante->click(); },
+                            [&](QDialog* impostazioni) {
+                                // The page setup: paper, orientation and margins.
+                                EXPECT_NE(impostazioni->findChild<QComboBox*>(
+                                              QStringLiteral("pageSizeCombo")),
+                                          nullptr);
+                                proprieta = testiLeggibili(impostazioni);
+                            });
+              });
 
     // The file dialog over a folder that holds a folder.
     ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("Documenti")));
     QStringList scelta;
-    alDialogo([&](QDialog* dialogo) {
-        auto* file = qobject_cast<QFileDialog*>(dialogo);
-        ASSERT_NE(file, nullptr);
-        file->setDirectory(cartella.path());
-        const auto* vista = file->findChild<QTreeView*>();
-        ASSERT_NE(vista, nullptr);
-        // The folder's entries and their kinds are read in the background.
-        EXPECT_TRUE(QTest::qWaitFor([vista] {
-            const QModelIndex radice = vista->rootIndex();
-            return vista->model()->rowCount(radice) == 1 &&
-                   !vista->model()->index(0, 2, radice).data().toString().isEmpty();
-        }));
-        scelta = testiLeggibili(dialogo);
-    });
-    qt.scegliFile(nullptr, QStringLiteral("Selezionare il file"),
-                  QStringLiteral("Tutti i file (*.*)|*.*"));
+    alDialogo(
+        [&] {
+            qt.scegliFile(nullptr, QStringLiteral("Selezionare il file"),
+                          QStringLiteral("Tutti i file (*.*)|*.*"));
+        },
+        [&](QDialog* dialogo) {
+            auto* file = qobject_cast<QFileDialog*>(dialogo);
+            ASSERT_NE(file, nullptr);
+            file->setDirectory(cartella.path());
+            const auto* vista = file->findChild<QTreeView*>();
+            ASSERT_NE(vista, nullptr);
+            // The folder's entries and their kinds are read in the background.
+            EXPECT_TRUE(QTest::qWaitFor([vista] {
+                const QModelIndex radice = vista->rootIndex();
+                return vista->model()->rowCount(radice) == 1 &&
+                       !vista->model()->index(0, 2, radice).data().toString().isEmpty();
+            }));
+            scelta = testiLeggibili(dialogo);
+        });
 
     for (const QStringList* testi : {&stampa, &proprieta, &scelta}) {
         EXPECT_GT(testi->size(), 10);
