@@ -2,8 +2,8 @@
 // every reading of it is measured against.
 #pragma once
 
-#include "common/CartellaProgramma.h"
-#include "common/Record.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/Record.h"
 
 #include <QElapsedTimer>
 #include <QFile>

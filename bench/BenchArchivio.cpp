@@ -2,7 +2,7 @@
 // cards, each beside a plain read of the same file, so the cost of decoding
 // shows against the cost of the disk.
 #include "bench/ArchiviGenerati.h"
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 
 #include <benchmark/benchmark.h>
 

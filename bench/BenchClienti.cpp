@@ -4,8 +4,8 @@
 // plain read's; the search is meant to stay within 1.5 times it. For
 // comparison, the same filter over every card decoded whole.
 #include "bench/ArchiviGenerati.h"
-#include "common/Archivio.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Testo.h"
 #include "customers/ClientiDaRicontattare.h"
 #include "customers/RicercaClienti.h"
 

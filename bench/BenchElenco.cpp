@@ -3,8 +3,8 @@
 // prepared into pages from those lines as the list print does it, without
 // the print dialog. Preparing should cost about as much a line whatever the
 // length of the list.
-#include "common/RigheElenco.h"
-#include "common/StampaElenco.h"
+#include "common/interfaccia/StampaElenco.h"
+#include "common/nucleo/RigheElenco.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // archive and a plain write of a file as large as the export, so the cost of
 // the export shows against the cost of the disk.
 #include "bench/ArchiviGenerati.h"
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "receipts/EsportazioneRicevute.h"
 
 #include <unistd.h>

@@ -18,7 +18,7 @@
 //                         between two scans of one reader are the ones it
 //                         waited for)
 #include "bench/ArchiviGenerati.h"
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>

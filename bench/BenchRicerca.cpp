@@ -3,7 +3,7 @@
 // set into the list control, beside a plain read of the same file. The
 // counter "x_lettura" is each run's time over the plain read's.
 #include "bench/ArchiviGenerati.h"
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
 #include "receipts/RicercaRicevute.h"
 
 #include <QElapsedTimer>

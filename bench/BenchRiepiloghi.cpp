@@ -3,8 +3,8 @@
 // same file in the same run: they are meant to stay within 12 times the
 // plain read.
 #include "bench/ArchiviGenerati.h"
-#include "common/Formati.h"
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Formati.h"
 #include "summaries/LetturaIncassi.h"
 #include "summaries/LetturaRiepilogo.h"
 

@@ -1,8 +1,8 @@
 #include "checks/Carta.h"
 
 #include "checks/ControlloCarta.h"
-#include "common/RegoleCampi.h"
-#include "common/Testo.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/nucleo/Testo.h"
 #include "ui_Carta.h"
 
 TfrmCarta* frmCarta = nullptr;

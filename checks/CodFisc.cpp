@@ -1,8 +1,8 @@
 #include "checks/CodFisc.h"
 
 #include "checks/ControlloCodFisc.h"
-#include "common/RegoleCampi.h"
-#include "common/Testo.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/nucleo/Testo.h"
 #include "ui_CodFisc.h"
 
 TfrmCodFisc* frmCodFisc = nullptr;

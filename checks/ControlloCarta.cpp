@@ -1,7 +1,7 @@
 #include "checks/ControlloCarta.h"
 
-#include "common/CodicePagina.h"
-#include "common/Testo.h"
+#include "common/nucleo/CodicePagina.h"
+#include "common/nucleo/Testo.h"
 
 #include <QVarLengthArray>
 #include <array>

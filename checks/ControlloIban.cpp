@@ -1,6 +1,6 @@
 #include "checks/ControlloIban.h"
 
-#include "common/Testo.h"
+#include "common/nucleo/Testo.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "checks/ControlloPartitaIva.h"
 
-#include "common/Testo.h"
+#include "common/nucleo/Testo.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "checks/FinestraControllo.h"
 
-#include "common/Finestra.h"
-#include "common/Interazione.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/Interazione.h"
 
 #include <QKeyEvent>
 #include <QLayout>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "checks/EsitoControllo.h"
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QDialog>
 

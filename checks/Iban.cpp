@@ -1,8 +1,8 @@
 #include "checks/Iban.h"
 
 #include "checks/ControlloIban.h"
-#include "common/RegoleCampi.h"
-#include "common/Testo.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/nucleo/Testo.h"
 #include "ui_Iban.h"
 
 TfrmIban* frmIban = nullptr;

@@ -1,8 +1,8 @@
 #include "checks/PartitaIVA.h"
 
 #include "checks/ControlloPartitaIva.h"
-#include "common/RegoleCampi.h"
-#include "common/Testo.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/nucleo/Testo.h"
 #include "ui_PartitaIVA.h"
 
 TfrmPartitaIva* frmPartitaIva = nullptr;

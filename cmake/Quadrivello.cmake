@@ -22,7 +22,7 @@ function(quadrivello_add_test)
         target_link_libraries(${T_NAME} PRIVATE qmain_nucleo qsupporto_nucleo qnucleo GTest::gtest
                               GTest::gmock ${T_LIBS})
     else()
-        target_link_libraries(${T_NAME} PRIVATE qsupporto qfinestre qcommon GTest::gtest
+        target_link_libraries(${T_NAME} PRIVATE qsupporto qfinestre qinterfaccia GTest::gtest
                               GTest::gmock Qt6::Test ${T_LIBS})
     endif()
     gtest_discover_tests(${T_NAME}

@@ -1,10 +1,10 @@
 #include "customers/AllegaCartella.h"
 #include "ui_AllegaCartella.h"
 
-#include "common/Finestra.h"
-#include "common/Interazione.h"
-#include "common/OpenURL.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/OpenURL.h"
+#include "common/nucleo/Testo.h"
 #include "customers/Allegati.h"
 
 #include <QLayout>

@@ -5,7 +5,7 @@
 // fresh one for each use (EseguiDialogo) and presets the mode and the slots.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 #include "customers/Clienti.h"
 
 #include <QDialog>

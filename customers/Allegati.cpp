@@ -1,12 +1,12 @@
 #include "customers/Allegati.h"
 
-#include "common/CartellaProgramma.h"
-#include "common/CodicePagina.h"
-#include "common/FileScelto.h"
-#include "common/Record.h"
-#include "common/RegistroFile.h"
-#include "common/ScritturaFile.h"
-#include "common/Testo.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/CodicePagina.h"
+#include "common/nucleo/FileScelto.h"
+#include "common/nucleo/Record.h"
+#include "common/nucleo/RegistroFile.h"
+#include "common/nucleo/ScritturaFile.h"
+#include "common/nucleo/Testo.h"
 
 #include <QFile>
 #include <QFileInfo>

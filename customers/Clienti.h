@@ -6,8 +6,8 @@
 // attachment labels, the card's print reads the card as on screen.
 #pragma once
 
-#include "common/FinestraBase.h"
-#include "common/FinestraScheda.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/FinestraScheda.h"
 
 #include <QWidget>
 #include <array>

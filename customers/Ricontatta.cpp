@@ -1,7 +1,7 @@
 #include "customers/Ricontatta.h"
 #include "ui_Ricontatta.h"
 
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/Clienti.h"
 #include "customers/ClientiDaRicontattare.h"
 

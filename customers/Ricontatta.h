@@ -5,7 +5,7 @@
 // (EseguiDialogo).
 #pragma once
 
-#include "common/FinestraElenco.h"
+#include "common/interfaccia/FinestraElenco.h"
 
 #include <memory>
 

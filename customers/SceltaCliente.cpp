@@ -1,6 +1,6 @@
 #include "customers/SceltaCliente.h"
 
-#include "common/Testo.h"
+#include "common/nucleo/Testo.h"
 
 ModoScelta LeggiModoScelta(const QString& memoria) {
     const QStringView modo = TagliaVista(memoria);

@@ -2,7 +2,7 @@
 // that opened it, told by the search's mode label (lblMemory).
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 
 #include <QString>
 #include <vector>

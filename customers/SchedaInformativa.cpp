@@ -1,12 +1,12 @@
 #include "customers/SchedaInformativa.h"
 
-#include "common/CartellaProgramma.h"
-#include "common/Formati.h"
-#include "common/Interazione.h"
-#include "common/OpenURL.h"
-#include "common/Orologio.h"
-#include "common/Report.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/OpenURL.h"
+#include "common/interfaccia/Report.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/Formati.h"
+#include "common/nucleo/Orologio.h"
+#include "common/nucleo/Testo.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "customers/TrovaClienti.h"
 #include "ui_TrovaClienti.h"
 
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/Clienti.h"
 #include "customers/RicercaClienti.h"
 #include "customers/SceltaCliente.h"

@@ -7,7 +7,7 @@
 // "riepilogo".
 #pragma once
 
-#include "common/FinestraRicerca.h"
+#include "common/interfaccia/FinestraRicerca.h"
 
 #include <memory>
 

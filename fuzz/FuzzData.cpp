@@ -1,8 +1,8 @@
 // Any text through the date reader: a date read is a real date, and its
 // "dd/mm/yyyy" text reads back as the same date.
-#include "common/Date.h"
-#include "common/Formati.h"
-#include "common/Orologio.h"
+#include "common/nucleo/Date.h"
+#include "common/nucleo/Formati.h"
+#include "common/nucleo/Orologio.h"
 #include "fuzz/Verifica.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Any text through the decimal reader, the general number text and the
 // amount-text rule: a value read is finite, its general text reads back as
 // the same value to 15 digits, and an amount text reads back as its rounding.
-#include "common/Numeri.h"
+#include "common/nucleo/Numeri.h"
 #include "fuzz/Verifica.h"
 
 #include <cmath>

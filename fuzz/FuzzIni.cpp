@@ -1,8 +1,8 @@
 // Any bytes as a settings file, with a key written into it: the key reads
 // back before and after the file is written out and read in again, and
 // writing out what was read in gives the same bytes.
-#include "common/CodicePagina.h"
-#include "common/Ini.h"
+#include "common/nucleo/CodicePagina.h"
+#include "common/nucleo/Ini.h"
 #include "fuzz/Verifica.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,8 +1,8 @@
 // Any bytes as a receipt and as a customer card: decoding reads nothing past
 // a field, every text fits its field and is trimmed, and storing what was
 // read and reading it again gives the same texts.
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/nucleo/Record.h"
+#include "common/nucleo/Testo.h"
 #include "fuzz/Verifica.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "receipts/Calendario.h"
 #include "ui_Calendario.h"
 
-#include "common/Finestra.h"
-#include "common/Formati.h"
-#include "common/Orologio.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/nucleo/Formati.h"
+#include "common/nucleo/Orologio.h"
 #include "receipts/Ricevute.h"
 
 TfrmCalendario* frmCalendario = nullptr;

@@ -3,7 +3,7 @@
 // card runs a fresh one for each use (EseguiDialogo) and presets the mode.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QDialog>
 #include <memory>

@@ -2,7 +2,7 @@
 // the receipt card's export button opens a fresh one each time.
 #pragma once
 
-#include "common/FinestraEsportazione.h"
+#include "common/interfaccia/FinestraEsportazione.h"
 
 class TfrmExpRicevute : public FinestraEsportazione {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "receipts/FinestraStampa.h"
 
-#include "common/Finestra.h"
-#include "common/Report.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/Report.h"
 #include "receipts/DittaEmittente.h"
 
 #include <QLineEdit>

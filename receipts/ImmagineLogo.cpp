@@ -1,10 +1,10 @@
 #include "receipts/ImmagineLogo.h"
 
-#include "common/AccessoFile.h"
-#include "common/CartellaProgramma.h"
-#include "common/FileScelto.h"
-#include "common/RegistroFile.h"
-#include "common/ScritturaFile.h"
+#include "common/nucleo/AccessoFile.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/FileScelto.h"
+#include "common/nucleo/RegistroFile.h"
+#include "common/nucleo/ScritturaFile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "receipts/Logo.h"
 
-#include "common/Finestra.h"
-#include "common/Interazione.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/nucleo/Testo.h"
 #include "receipts/DittaEmittente.h"
 #include "receipts/ImmagineLogo.h"
 #include "ui_Logo.h"

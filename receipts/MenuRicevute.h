@@ -3,7 +3,7 @@
 // window to show when the chooser closes.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QWidget>
 #include <memory>

@@ -6,8 +6,8 @@
 // the summaries and the export read the card, its archive and its year.
 #pragma once
 
-#include "common/FinestraBase.h"
-#include "common/FinestraScheda.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/FinestraScheda.h"
 #include "receipts/CalcoloSosta.h"
 #include "receipts/DatiScheda.h"
 

@@ -1,8 +1,8 @@
 #include "receipts/SchedaRicevuta.h"
 
-#include "common/Date.h"
-#include "common/SchedaArchivio.h"
-#include "common/Testo.h"
+#include "common/nucleo/Date.h"
+#include "common/nucleo/SchedaArchivio.h"
+#include "common/nucleo/Testo.h"
 
 namespace {
 

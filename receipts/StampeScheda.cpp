@@ -1,7 +1,7 @@
 #include "receipts/StampeScheda.h"
 
-#include "common/Report.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Report.h"
+#include "common/nucleo/Testo.h"
 
 #include <utility>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "receipts/TrovaRicevute.h"
 #include "ui_TrovaRicevute.h"
 
-#include "common/Archivio.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Testo.h"
 #include "receipts/RicercaRicevute.h"
 #include "receipts/Ricevute.h"
 

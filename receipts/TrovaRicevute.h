@@ -5,7 +5,7 @@
 // one for each use (EseguiDialogo) and presets the mode "ricevute".
 #pragma once
 
-#include "common/FinestraRicerca.h"
+#include "common/interfaccia/FinestraRicerca.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "shell/ArchivioPassword.h"
 
-#include "common/Impostazione.h"
-#include "common/RegistroFile.h"
-#include "common/Testo.h"
+#include "common/nucleo/Impostazione.h"
+#include "common/nucleo/RegistroFile.h"
+#include "common/nucleo/Testo.h"
 #include "shell/Crypt.h"
 
 #include <algorithm>

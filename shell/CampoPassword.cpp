@@ -1,7 +1,7 @@
 #include "shell/CampoPassword.h"
 
-#include "common/RegoleCampi.h"
-#include "common/Tasti.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/interfaccia/Tasti.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 // Build-time tool: writes the password store that ships with the program,
 // holding the enciphered first-access password, into the given folder.
 #include "Configurazione.h"
-#include "common/CartellaProgramma.h"
-#include "common/Testo.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/Testo.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Crypt.h"
 

@@ -1,7 +1,7 @@
 #include "shell/Info.h"
 
-#include "common/Finestra.h"
-#include "common/OpenURL.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/OpenURL.h"
 #include "shell/Produttore.h"
 #include "ui_Info.h"
 

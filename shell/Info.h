@@ -2,7 +2,7 @@
 // with a prepared subject and greeting.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QDialog>
 #include <memory>

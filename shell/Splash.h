@@ -2,7 +2,7 @@
 // web page.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QDialog>
 #include <memory>

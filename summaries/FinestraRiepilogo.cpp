@@ -1,10 +1,10 @@
 #include "summaries/FinestraRiepilogo.h"
 #include "ui_FinestraRiepilogo.h"
 
-#include "common/Guida.h"
-#include "common/ListaRisultati.h"
-#include "common/StampaElenco.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/interfaccia/StampaElenco.h"
+#include "common/nucleo/Testo.h"
 #include "summaries/LetturaRiepilogo.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "summaries/Grafico.h"
 
-#include "common/Numeri.h"
+#include "common/nucleo/Numeri.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>

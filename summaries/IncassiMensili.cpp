@@ -1,8 +1,8 @@
 #include "summaries/IncassiMensili.h"
 
-#include "common/Archivio.h"
-#include "common/Numeri.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Numeri.h"
+#include "common/nucleo/Testo.h"
 
 namespace {
 

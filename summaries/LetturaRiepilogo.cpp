@@ -1,8 +1,8 @@
 #include "summaries/LetturaRiepilogo.h"
 
-#include "common/Archivio.h"
-#include "common/RigheElenco.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/RigheElenco.h"
+#include "common/nucleo/Testo.h"
 #include "summaries/SommaImporti.h"
 
 #include <array>

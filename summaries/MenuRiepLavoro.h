@@ -4,7 +4,7 @@
 // statement window. Closing it shows the launcher again.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QWidget>
 #include <memory>

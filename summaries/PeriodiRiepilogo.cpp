@@ -1,6 +1,6 @@
 #include "summaries/PeriodiRiepilogo.h"
 
-#include "common/Testo.h"
+#include "common/nucleo/Testo.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "summaries/RichiestaIncassi.h"
 
-#include "common/Archivio.h"
-#include "common/Date.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Date.h"
+#include "common/nucleo/Testo.h"
 #include "summaries/PeriodiRiepilogo.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // (EseguiDialogo) and hands it the request before it is shown.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 #include "summaries/LetturaIncassi.h"
 
 #include <QDialog>

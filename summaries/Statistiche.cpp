@@ -1,12 +1,12 @@
 #include "summaries/Statistiche.h"
 #include "ui_Statistiche.h"
 
-#include "common/Guida.h"
-#include "common/Interazione.h"
-#include "common/Navigazione.h"
-#include "common/Orologio.h"
-#include "common/RegoleCampi.h"
-#include "common/Suggerimenti.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/Navigazione.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/interfaccia/Suggerimenti.h"
+#include "common/nucleo/Orologio.h"
 #include "summaries/GraficoIncassi.h"
 #include "summaries/IncassiMensili.h"
 

@@ -6,8 +6,8 @@
 // The receipts fall in several months of the year; one customer is to be
 // recontacted and has an attached file, which is written into the
 // attachments folder.
-#include "common/Archivio.h"
-#include "common/CartellaProgramma.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/CartellaProgramma.h"
 
 #include <QCoreApplication>
 #include <QDir>

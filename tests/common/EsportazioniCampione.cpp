@@ -6,10 +6,10 @@
 // scripts/controlla-esportazioni.sh opens the exports with LibreOffice and
 // compares the text and the kind of every cell.
 //   esportazioni_campione <folder>
-#include "common/Archivio.h"
-#include "common/CartellaProgramma.h"
-#include "common/CodicePagina.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/CodicePagina.h"
+#include "common/nucleo/Testo.h"
 #include "customers/EsportazioneClienti.h"
 #include "receipts/EsportazioneRicevute.h"
 

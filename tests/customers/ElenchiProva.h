@@ -2,7 +2,7 @@
 // customers to recontact) do alike.
 #pragma once
 
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
 #include "customers/Clienti.h"
 #include "tests/support/Finestre.h"
 

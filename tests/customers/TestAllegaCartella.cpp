@@ -1,5 +1,5 @@
-#include "common/Archivio.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Testo.h"
 #include "customers/AllegaCartella.h"
 #include "customers/Allegati.h"
 #include "tests/customers/SchedaAperta.h"

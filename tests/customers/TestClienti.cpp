@@ -1,5 +1,5 @@
-#include "common/Archivio.h"
-#include "common/Guida.h"
+#include "common/interfaccia/Guida.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/Clienti.h"
 #include "shell/Avvio.h"
 #include "tests/support/Finestre.h"

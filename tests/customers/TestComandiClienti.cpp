@@ -1,4 +1,4 @@
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "customers/SchedaInformativa.h"

@@ -1,5 +1,5 @@
-#include "common/Archivio.h"
-#include "common/Dialogo.h"
+#include "common/interfaccia/Dialogo.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/ExpClienti.h"
 #include "tests/support/Ambiente.h"
 #include "tests/support/Azioni.h"

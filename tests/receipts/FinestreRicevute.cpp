@@ -1,6 +1,6 @@
 #include "tests/receipts/FinestreRicevute.h"
 
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "receipts/Ricevute.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // created as at start, in a fresh program folder with the fixed clock.
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 #include "tests/support/Finestre.h"
 
 #include <QLabel>

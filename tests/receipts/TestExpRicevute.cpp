@@ -1,4 +1,4 @@
-#include "common/Dialogo.h"
+#include "common/interfaccia/Dialogo.h"
 #include "receipts/ExpRicevute.h"
 #include "receipts/Ricevute.h"
 #include "tests/receipts/FinestreRicevute.h"

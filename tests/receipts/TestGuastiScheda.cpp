@@ -1,7 +1,7 @@
 // The receipts windows on a disk that fails: what the operator is told and
 // what stays on the disk.
-#include "common/Archivio.h"
-#include "common/Ini.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Ini.h"
 #include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
 #include "tests/receipts/FinestreRicevute.h"

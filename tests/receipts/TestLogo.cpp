@@ -1,4 +1,4 @@
-#include "common/Ini.h"
+#include "common/nucleo/Ini.h"
 #include "receipts/ImmagineLogo.h"
 #include "receipts/Logo.h"
 #include "tests/support/Ambiente.h"

@@ -1,4 +1,4 @@
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "receipts/GuidaRicevute.h"
 #include "receipts/MenuRicevute.h"
 #include "receipts/Ricevute.h"

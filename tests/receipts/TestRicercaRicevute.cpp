@@ -1,7 +1,7 @@
 #include "receipts/RicercaRicevute.h"
 
-#include "common/Archivio.h"
-#include "common/RigheElenco.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/RigheElenco.h"
 #include "tests/support/Ambiente.h"
 #include "tests/support/CampoGrezzo.h"
 

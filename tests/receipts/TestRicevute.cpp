@@ -1,4 +1,4 @@
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "receipts/Calendario.h"
 #include "receipts/Ricevute.h"
 #include "shell/Avvio.h"

@@ -2,9 +2,9 @@
 // as designed and filled with sample values, and the two printing windows
 // as pictures, to look at them as they print and show.
 //   anteprima_report <folder>
-#include "common/CartellaProgramma.h"
-#include "common/Report.h"
-#include "common/StampaElenco.h"
+#include "common/interfaccia/Report.h"
+#include "common/interfaccia/StampaElenco.h"
+#include "common/nucleo/CartellaProgramma.h"
 #include "customers/SchedaInformativa.h"
 #include "receipts/ImmagineLogo.h"
 #include "receipts/StampaRic.h"

@@ -1,6 +1,6 @@
-#include "common/ListaRisultati.h"
-#include "common/Report.h"
-#include "common/StampaElenco.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/interfaccia/Report.h"
+#include "common/interfaccia/StampaElenco.h"
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Ambiente.h"
 

@@ -1,6 +1,6 @@
 #include "customers/SchedaInformativa.h"
 
-#include "common/Report.h"
+#include "common/interfaccia/Report.h"
 #include "tests/report/Moduli.h"
 #include "tests/report/SchedaProva.h"
 #include "tests/support/Ambiente.h"

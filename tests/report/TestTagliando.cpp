@@ -1,4 +1,4 @@
-#include "common/Report.h"
+#include "common/interfaccia/Report.h"
 #include "receipts/StampaTagliando.h"
 #include "receipts/StampeScheda.h"
 #include "tests/report/Moduli.h"

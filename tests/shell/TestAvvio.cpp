@@ -1,6 +1,6 @@
 #include "Configurazione.h"
-#include "common/CartellaProgramma.h"
-#include "common/Guida.h"
+#include "common/interfaccia/Guida.h"
+#include "common/nucleo/CartellaProgramma.h"
 #include "shell/Avvio.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"

@@ -1,7 +1,7 @@
 // The files the build places beside the program: the password store and the
 // manual.
 #include "Configurazione.h"
-#include "common/Testo.h"
+#include "common/nucleo/Testo.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Avvio.h"
 #include "shell/Password.h"

@@ -1,10 +1,10 @@
 // The run command's install step into a program folder outside the build,
 // done twice around the operator's work.
-#include "common/Archivio.h"
-#include "common/CartellaProgramma.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/CartellaProgramma.h"
 #include "shell/Avvio.h"
 #include "shell/Password.h"
-#include "tests/common/RicevutaProva.h"
+#include "tests/common/nucleo/RicevutaProva.h"
 #include "tests/shell/Finestre.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "common/Collegamento.h"
-#include "common/InterazioneQt.h"
-#include "common/OpenURL.h"
+#include "common/interfaccia/Collegamento.h"
+#include "common/interfaccia/InterazioneQt.h"
+#include "common/interfaccia/OpenURL.h"
 #include "tests/support/Ambiente.h"
 
 #include <QFile>

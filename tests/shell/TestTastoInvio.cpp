@@ -2,7 +2,7 @@
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIVA.h"
-#include "common/Guida.h"
+#include "common/interfaccia/Guida.h"
 #include "customers/AllegaCartella.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"

@@ -1,4 +1,4 @@
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/Clienti.h"
 #include "receipts/Ricevute.h"
 #include "tests/support/Finestre.h"

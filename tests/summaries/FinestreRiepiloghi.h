@@ -3,7 +3,7 @@
 // read back from a list window and from printed output.
 #pragma once
 
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
 #include "tests/receipts/FinestreRicevute.h"
 #include "tests/summaries/RicevuteProva.h"
 

@@ -1,4 +1,4 @@
-#include "common/StampaElenco.h"
+#include "common/interfaccia/StampaElenco.h"
 #include "receipts/Ricevute.h"
 #include "summaries/RiepAnnuale.h"
 #include "summaries/RiepMensile.h"

@@ -1,7 +1,7 @@
 #include "summaries/RichiestaIncassi.h"
 
-#include "common/Archivio.h"
-#include "common/Formati.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Formati.h"
 #include "tests/support/AmbienteFile.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "common/StampaElenco.h"
-#include "common/TrovaElenco.h"
+#include "common/interfaccia/StampaElenco.h"
+#include "common/nucleo/TrovaElenco.h"
 #include "summaries/MenuRiepLavoro.h"
 #include "summaries/RiepLavoro.h"
 #include "tests/summaries/FinestreRichiesta.h"

@@ -1,8 +1,8 @@
 #include "tests/support/AmbienteFile.h"
 
-#include "common/CartellaProgramma.h"
-#include "common/Formati.h"
-#include "common/Orologio.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/Formati.h"
+#include "common/nucleo/Orologio.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "tests/support/Guasti.h"
 
-#include "common/ChiamateSistema.h"
+#include "common/nucleo/ChiamateSistema.h"
 
 #include <atomic>
 #include <cerrno>

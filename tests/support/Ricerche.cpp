@@ -1,7 +1,7 @@
 #include "tests/support/Ricerche.h"
 
-#include "common/Archivio.h"
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Archivio.h"
 #include "tests/support/Azioni.h"
 
 #include <QDialog>
