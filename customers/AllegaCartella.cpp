@@ -37,11 +37,6 @@ void TfrmAllegaCartella::CostruisciDisegno() {
 
 TfrmAllegaCartella::~TfrmAllegaCartella() = default;
 
-void TfrmAllegaCartella::ImpostaModo(const QString& modo) {
-    PreparaDisegno();
-    ui->lblMemory->setText(modo);
-}
-
 void TfrmAllegaCartella::ImpostaAllegati(const AllegatiCliente& allegati) {
     PreparaDisegno();
     for (std::size_t i = 0; i < slot_.size(); ++i) {
@@ -94,13 +89,16 @@ void TfrmAllegaCartella::txtFileChange(int slot) {
     slot_[slot].apri->setEnabled(!TagliaVista(slot_[slot].file->text()).isEmpty());
 }
 
+std::optional<AllegatiCliente> TfrmAllegaCartella::Risultato() const {
+    if (result() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return Allegati();
+}
+
 // The card is not saved here: the attachments reach the archive with the
 // card's next save.
 void TfrmAllegaCartella::btnApplicaClick() {
-    if (Taglia(ui->lblMemory->text()) != QLatin1String("clienti") || frmClienti == nullptr) {
-        return;
-    }
-    frmClienti->ImpostaAllegati(Allegati());
     accept();
 }
 

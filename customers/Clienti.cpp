@@ -1,10 +1,7 @@
 #include "customers/Clienti.h"
 #include "ui_Clienti.h"
 
-#include "checks/Carta.h"
-#include "checks/CodFisc.h"
-#include "checks/Iban.h"
-#include "checks/PartitaIVA.h"
+#include "checks/AperturaControlli.h"
 #include "common/interfaccia/Dialogo.h"
 #include "common/interfaccia/Guida.h"
 #include "common/interfaccia/Interazione.h"
@@ -16,12 +13,12 @@
 #include "common/nucleo/Archivio.h"
 #include "common/nucleo/Testo.h"
 #include "customers/AllegaCartella.h"
+#include "customers/AperturaClienti.h"
 #include "customers/CampiCliente.h"
 #include "customers/ExpClienti.h"
 #include "customers/GuidaClienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/SchedaInformativa.h"
-#include "customers/TrovaClienti.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -186,51 +183,56 @@ void TfrmClienti::cmdDuplicaClick() {
                              "archivio."));
 }
 
-template <typename Controllo> void TfrmClienti::controlla(const QString& valore) {
-    EseguiDialogo<Controllo>(this, [&](Controllo& c) { c.ImpostaValore(Taglia(valore)); });
+void TfrmClienti::controlla(Controllo controllo, const QString& valore) {
+    ApriControllo(this, controllo, Taglia(valore));
 }
 
 void TfrmClienti::btnCodFiscClick() {
     // A tax code of digits only is a company's, which is its VAT number.
     const QString codice = ui->txtCodFisc->text();
-    if (CodiceFiscaleNumerico(codice)) {
-        controlla<TfrmPartitaIva>(codice);
-    } else {
-        controlla<TfrmCodFisc>(codice);
-    }
+    controlla(CodiceFiscaleNumerico(codice) ? Controllo::PartitaIva : Controllo::CodFisc, codice);
 }
 
 void TfrmClienti::btnPartitaIvaClick() {
-    controlla<TfrmPartitaIva>(ui->txtPartitaIva->text());
+    controlla(Controllo::PartitaIva, ui->txtPartitaIva->text());
 }
 
 void TfrmClienti::btnCartaClick() {
-    controlla<TfrmCarta>(ui->txtCarta->text());
+    controlla(Controllo::Carta, ui->txtCarta->text());
 }
 
 void TfrmClienti::btnIbanClick() {
-    controlla<TfrmIban>(ui->txtIban->text());
+    controlla(Controllo::Iban, ui->txtIban->text());
 }
 
 void TfrmClienti::btnEmailClick() {
     TMisc::Open(CollegamentoPosta(ui->txtEmail->text()));
 }
 
+// The slots applied there go onto the card; the archive changes only at the
+// next save.
 void TfrmClienti::cmdFileClick() {
-    EseguiDialogo<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& allega) {
-        allega.ImpostaModo(QStringLiteral("clienti"));
-        allega.ImpostaAllegati(Allegati());
-    });
+    const std::optional<AllegatiCliente> allegati = EseguiDialogo<TfrmAllegaCartella>(
+        this, [this](TfrmAllegaCartella& allega) { allega.ImpostaAllegati(Allegati()); });
+    if (allegati) {
+        ImpostaAllegati(*allegati);
+    }
 }
 
-// The customer chosen there is loaded into this card.
+// The customer chosen there or in the recontact list is loaded into this
+// card, with its number.
 void TfrmClienti::cmdTrovaClick() {
-    EseguiDialogo<TfrmTrovaClienti>(
-        this, [](TfrmTrovaClienti& t) { t.ImpostaModo(QStringLiteral("clienti")); });
+    carica(ScegliCliente(this));
 }
 
 void TfrmClienti::cmdRicontattaClick() {
-    EseguiDialogo<TfrmRicontatta>(this);
+    carica(EseguiDialogo<TfrmRicontatta>(this));
+}
+
+void TfrmClienti::carica(const std::optional<ClienteScelto>& scelto) {
+    if (scelto) {
+        CaricaScheda(scelto->scheda, scelto->numero);
+    }
 }
 
 void TfrmClienti::cmdEsportaClick() {

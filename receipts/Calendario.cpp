@@ -2,9 +2,7 @@
 #include "ui_Calendario.h"
 
 #include "common/interfaccia/Finestra.h"
-#include "common/nucleo/Formati.h"
 #include "common/nucleo/Orologio.h"
-#include "receipts/Ricevute.h"
 
 TfrmCalendario* frmCalendario = nullptr;
 
@@ -22,25 +20,9 @@ void TfrmCalendario::CostruisciDisegno() {
 
 TfrmCalendario::~TfrmCalendario() = default;
 
-void TfrmCalendario::ImpostaModo(const QString& modo) {
-    PreparaDisegno();
-    ui->lblMemory->setText(modo);
-}
-
 void TfrmCalendario::btnImportaDataClick() {
-    const std::pair<QString, TRicevuta::Campo> modi[] = {
-        {QStringLiteral("ricevute_data"), TRicevuta::Data},
-        {QStringLiteral("ricevute_datainizio"), TRicevuta::DataInizio},
-        {QStringLiteral("ricevute_datafine"), TRicevuta::DataFine},
-    };
-    for (const auto& [modo, campo] : modi) {
-        if (ui->lblMemory->text() == modo) {
-            frmRicevute->ImpostaCampo(campo,
-                                      Formati::scriviData(ui->calAppuntamenti->selectedDate()));
-            accept();
-            return;
-        }
-    }
+    data_ = ui->calAppuntamenti->selectedDate();
+    accept();
 }
 
 void TfrmCalendario::btnAnnullaClick() {

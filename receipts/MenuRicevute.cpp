@@ -12,18 +12,9 @@
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
-#include "summaries/Statistiche.h"
+#include "summaries/AperturaRiepiloghi.h"
 
 TfrmMenuRicevute* frmMenuRicevute = nullptr;
-
-namespace {
-
-// Which window the chooser shows when it closes.
-const QString modoAvvio = QStringLiteral("avvio");
-const QString modoRicevute = QStringLiteral("ricevute");
-const QString modoStatistiche = QStringLiteral("statistiche");
-
-} // namespace
 
 TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
     : FinestraBase(proprietario), ui(Disegno<Ui::TfrmMenuRicevute>(this)) {
@@ -48,18 +39,21 @@ TfrmMenuRicevute::~TfrmMenuRicevute() = default;
 
 void TfrmMenuRicevute::FormShow() {
     ui->txtAnnoPreventivi->setText(Orologio::oggi().toString(QStringLiteral("yyyy")));
-    ui->lblMemory->setText(modoAvvio);
+    uscita_ = Uscita::Avvio;
     ui->txtAnnoPreventivi->setFocus();
 }
 
 void TfrmMenuRicevute::FormClose() {
-    const QString modo = Taglia(ui->lblMemory->text());
-    if (modo == modoAvvio) {
+    switch (uscita_) {
+    case Uscita::Avvio:
         Navigazione::MostraAvvio();
-    } else if (modo == modoRicevute) {
+        break;
+    case Uscita::Ricevute:
         frmRicevute->show();
-    } else if (modo == modoStatistiche) {
-        frmStatistiche->show();
+        break;
+    case Uscita::Statistiche:
+        MostraStatistiche();
+        break;
     }
 }
 
@@ -74,13 +68,13 @@ void TfrmMenuRicevute::btnApriPreventiviClick() {
     }
     const QString anno = Taglia(ui->txtAnnoPreventivi->text());
     frmRicevute->ApriArchivio(anno);
-    ui->lblMemory->setText(modoRicevute);
+    uscita_ = Uscita::Ricevute;
     close();
 }
 
 void TfrmMenuRicevute::imgStatisticheClick() {
     ui->lnkStatistiche->colora(Collegamento::bluScuro);
-    ui->lblMemory->setText(modoStatistiche);
+    uscita_ = Uscita::Statistiche;
     close();
 }
 

@@ -13,7 +13,7 @@
 #include "common/nucleo/Impostazione.h"
 #include "common/nucleo/Orologio.h"
 #include "common/nucleo/Testo.h"
-#include "customers/TrovaClienti.h"
+#include "customers/AperturaClienti.h"
 #include "receipts/Calendario.h"
 #include "receipts/ExpRicevute.h"
 #include "receipts/GuidaRicevute.h"
@@ -22,9 +22,7 @@
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
 #include "receipts/TrovaRicevute.h"
-#include "summaries/RiepAnnuale.h"
-#include "summaries/RiepMensile.h"
-#include "summaries/RiepTrimestrale.h"
+#include "summaries/AperturaRiepiloghi.h"
 
 #include <QKeyEvent>
 
@@ -70,16 +68,6 @@ QString TfrmRicevute::Anno() const {
 
 void TfrmRicevute::ImpostaCampo(TRicevuta::Campo campo, const QString& valore) {
     campi_.imposta(campo, valore);
-}
-
-void TfrmRicevute::ImportaCliente(const QString& cliente, const QString& veicolo,
-                                  const QString& targa, const QString& tariffa,
-                                  const QString& pagamento) {
-    campi_.imposta(TRicevuta::Cliente, cliente);
-    campi_.imposta(TRicevuta::Veicolo, veicolo);
-    campi_.imposta(TRicevuta::Targa, targa);
-    campi_.imposta(TRicevuta::Tariffa, tariffa);
-    campi_.imposta(TRicevuta::Pagamento, pagamento);
 }
 
 TRicevuta TfrmRicevute::Scheda() const {
@@ -201,9 +189,14 @@ void TfrmRicevute::cmdGuidaClick() {
     MostraGuida(this, TitoloGuidaRicevute, GuidaRicevute());
 }
 
+// The receipt chosen there is shown as stored, with its number, so that a
+// later save overwrites it.
 void TfrmRicevute::cmdTrovaClick() {
-    EseguiDialogo<TfrmTrovaRicevute>(
-        this, [](TfrmTrovaRicevute& t) { t.ImpostaModo(QStringLiteral("ricevute")); });
+    const std::optional<RicevutaScelta> scelta = EseguiDialogo<TfrmTrovaRicevute>(
+        this, [this](TfrmTrovaRicevute& t) { t.ImpostaArchivio(Archivio()); });
+    if (scelta) {
+        CaricaScheda(scelta->scheda, scelta->numero);
+    }
 }
 
 void TfrmRicevute::btnLogoClick() {
@@ -211,10 +204,13 @@ void TfrmRicevute::btnLogoClick() {
 }
 
 // A customer chosen in the register fills the customer, vehicle, plate,
-// tariff and payment (ImportaCliente).
+// tariff and payment; the record number and the amount stay as they are.
 void TfrmRicevute::impClienteClick() {
-    EseguiDialogo<TfrmTrovaClienti>(
-        this, [](TfrmTrovaClienti& t) { t.ImpostaModo(QStringLiteral("ricevute")); });
+    if (const std::optional<ClienteScelto> scelto = ScegliCliente(this)) {
+        for (const auto& [campo, testo] : CampiDaCliente(scelto->scheda)) {
+            campi_.imposta(campo, testo);
+        }
+    }
 }
 
 DatiScheda TfrmRicevute::DatiStampa() const {
@@ -236,38 +232,39 @@ void TfrmRicevute::cmdStampaRicClick() {
     stampa<TfrmStampaRic>(ui->cmdStampaRic);
 }
 
-template <typename Riepilogo> void TfrmRicevute::riepilogo() {
-    EseguiDialogo<Riepilogo>(this, [this](Riepilogo& r) { r.ImpostaArchivio(Archivio(), Anno()); });
-}
-
 void TfrmRicevute::cmdRiepMensileClick() {
-    riepilogo<TfrmRiepMensile>();
+    MostraRiepilogoMensile(this, Archivio(), Anno());
 }
 
 void TfrmRicevute::cmdRiepTrimestraleClick() {
-    riepilogo<TfrmRiepTrimestrale>();
+    MostraRiepilogoTrimestrale(this, Archivio(), Anno());
 }
 
 void TfrmRicevute::cmdRiepAnnualeClick() {
-    riepilogo<TfrmRiepAnnuale>();
+    MostraRiepilogoAnnuale(this, Archivio(), Anno());
 }
 
 void TfrmRicevute::cmdEsportaClick() {
-    EseguiDialogo<TfrmExpRicevute>(this);
+    EseguiDialogo<TfrmExpRicevute>(this,
+                                   [this](TfrmExpRicevute& e) { e.ImpostaArchivio(Archivio()); });
 }
 
 void TfrmRicevute::btnFocusClick() {
     ui->txtTotale->setText(Taglia(ui->txtTotale->text()));
 }
 
-void TfrmRicevute::apriCalendario(const QString& modo) {
-    EseguiDialogo<TfrmCalendario>(this, [&](TfrmCalendario& c) { c.ImpostaModo(modo); });
+void TfrmRicevute::apriCalendario(TRicevuta::Campo campo) {
+    if (const std::optional<QDate> data = EseguiDialogo<TfrmCalendario>(this)) {
+        campi_.imposta(campo, Formati::scriviData(*data));
+    }
 }
 
 void TfrmRicevute::regoleCampi() {
-    const auto calendario = [this](const char* modo) {
-        return [this, modo] {
-            apriCalendario(QString::fromLatin1(modo));
+    // Any key in a date edit but Backspace, Delete and Tab opens the date
+    // picker; the date chosen goes into that edit.
+    const auto calendario = [this](TRicevuta::Campo campo) {
+        return [this, campo] {
+            apriCalendario(campo);
         };
     };
     // Every key in the hours, the tariff and the discount makes the amount stale.
@@ -281,13 +278,13 @@ void TfrmRicevute::regoleCampi() {
         return UscitaOraMinuti(t, 59);
     };
     ApplicaRegole({
-        {.campo = ui->txtData, .filtro = Filtro::Data, .tastoData = calendario("ricevute_data")},
+        {.campo = ui->txtData, .filtro = Filtro::Data, .tastoData = calendario(TRicevuta::Data)},
         {.campo = ui->txtVeicolo, .invio = ui->txtTarga},
         {.campo = ui->txtTarga, .invio = ui->txtCliente, .digitando = TagliaMaiuscolo},
         {.campo = ui->txtCliente, .invio = ui->txtDataInizio},
         {.campo = ui->txtDataInizio,
          .filtro = Filtro::Data,
-         .tastoData = calendario("ricevute_datainizio")},
+         .tastoData = calendario(TRicevuta::DataInizio)},
         {.campo = ui->txtDaOre, .invio = ui->txtDaMin, .filtro = Filtro::Cifre, .uscendo = ore},
         {.campo = ui->txtDaMin,
          .invio = ui->txtDataFine,
@@ -295,7 +292,7 @@ void TfrmRicevute::regoleCampi() {
          .uscendo = minuti},
         {.campo = ui->txtDataFine,
          .filtro = Filtro::Data,
-         .tastoData = calendario("ricevute_datafine")},
+         .tastoData = calendario(TRicevuta::DataFine)},
         {.campo = ui->txtAOre, .invio = ui->txtAMin, .filtro = Filtro::Cifre, .uscendo = ore},
         {.campo = ui->txtAMin, .invio = ui->txtTotOre, .filtro = Filtro::Cifre, .uscendo = minuti},
         {.campo = ui->txtTotOre,

@@ -65,3 +65,17 @@ std::optional<Avviso> ControllaScheda(const TRicevuta& scheda) {
     }
     return std::nullopt;
 }
+
+std::array<std::pair<TRicevuta::Campo, QString>, 5> CampiDaCliente(const TSchedaCliente& cliente) {
+    const auto campo = [&cliente](TSchedaCliente::Campo c) {
+        return Taglia(cliente[c]);
+    };
+    return {{
+        {TRicevuta::Cliente, campo(TSchedaCliente::Cliente) + QStringLiteral(" (Tel. ") +
+                                 campo(TSchedaCliente::Recapito) + u')'},
+        {TRicevuta::Veicolo, campo(TSchedaCliente::Veicolo)},
+        {TRicevuta::Targa, campo(TSchedaCliente::Targa)},
+        {TRicevuta::Tariffa, campo(TSchedaCliente::Prezzo)},
+        {TRicevuta::Pagamento, campo(TSchedaCliente::Estremi)},
+    }};
+}

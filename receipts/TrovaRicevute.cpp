@@ -2,9 +2,7 @@
 #include "ui_TrovaRicevute.h"
 
 #include "common/nucleo/Archivio.h"
-#include "common/nucleo/Testo.h"
 #include "receipts/RicercaRicevute.h"
-#include "receipts/Ricevute.h"
 
 TfrmTrovaRicevute* frmTrovaRicevute = nullptr;
 
@@ -30,14 +28,9 @@ void TfrmTrovaRicevute::CostruisciDisegno() {
 TfrmTrovaRicevute::~TfrmTrovaRicevute() = default;
 
 EsitoRicerca TfrmTrovaRicevute::cerca() const {
-    return CercaRicevute(frmRicevute->Archivio(), testiCriteri<NumeroCriteriRicevute>());
+    return CercaRicevute(archivio_, testiCriteri<NumeroCriteriRicevute>());
 }
 
 void TfrmTrovaRicevute::scegli(qint64 numero) {
-    if (Taglia(modo()) != u"ricevute") {
-        return;
-    }
-    if (const auto ricevuta = ArchivioRicevute(frmRicevute->Archivio()).leggi(numero)) {
-        frmRicevute->CaricaScheda(*ricevuta, numero);
-    }
+    scelta_ = LeggiScelta(ArchivioRicevute(archivio_), numero);
 }

@@ -8,7 +8,7 @@
 #include "common/interfaccia/TestoIntero.h"
 #include "common/nucleo/Orologio.h"
 #include "common/nucleo/Testo.h"
-#include "customers/TrovaClienti.h"
+#include "customers/AperturaClienti.h"
 #include "summaries/PeriodiRiepilogo.h"
 #include "summaries/RichiestaIncassi.h"
 #include "summaries/RiepLavoro.h"
@@ -125,13 +125,7 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* proprietario)
 
 TfrmMenuRiepLavoro::~TfrmMenuRiepLavoro() = default;
 
-void TfrmMenuRiepLavoro::ImportaCliente(const QString& cliente, const QString& targa) {
-    // Whole: a criterion cut by its edit would find other receipts.
-    ScriviTestoIntero(ui->txtCliente, Taglia(cliente));
-    ScriviTestoIntero(ui->txtTarga, Taglia(targa));
-}
-
-void TfrmMenuRiepLavoro::NascondiAttesa() {
+void TfrmMenuRiepLavoro::nascondiAttesa() {
     ui->lblAttendere->hide();
 }
 
@@ -155,8 +149,11 @@ void TfrmMenuRiepLavoro::FormClose() {
 }
 
 void TfrmMenuRiepLavoro::impCodTariffaClick() {
-    EseguiDialogo<TfrmTrovaClienti>(
-        this, [](TfrmTrovaClienti& t) { t.ImpostaModo(QStringLiteral("riepilogo")); });
+    if (const std::optional<ClienteScelto> scelto = ScegliCliente(this)) {
+        // Whole: a criterion cut by its edit would find other receipts.
+        ScriviTestoIntero(ui->txtCliente, Taglia(scelto->scheda[TSchedaCliente::Cliente]));
+        ScriviTestoIntero(ui->txtTarga, Taglia(scelto->scheda[TSchedaCliente::Targa]));
+    }
 }
 
 void TfrmMenuRiepLavoro::btnVisualizzaMouseDown() {
@@ -187,15 +184,16 @@ void TfrmMenuRiepLavoro::btnVisualizzaClick() {
         ui->lblFile->setText(esito.richiesta->archivio);
         EseguiDialogo<TfrmRiepLavoro>(
             this, [&](TfrmRiepLavoro& riepilogo) { riepilogo.ImpostaRichiesta(*esito.richiesta); });
+        nascondiAttesa();
     } catch (const std::exception&) {
-        NascondiAttesa();
+        nascondiAttesa();
         interazione().messaggio(this, QStringLiteral("Attenzione: il file di archivio non risulta "
                                                      "accessibile."));
     }
 }
 
 void TfrmMenuRiepLavoro::rifiuta(const RifiutoRichiesta& rifiuto) {
-    NascondiAttesa();
+    nascondiAttesa();
     if (rifiuto.tipo == RifiutoRichiesta::Tipo::Avviso) {
         interazione().avviso(this, rifiuto.testo);
     } else {

@@ -5,7 +5,6 @@
 #include "common/interfaccia/ListaRisultati.h"
 #include "common/interfaccia/StampaElenco.h"
 #include "common/nucleo/Testo.h"
-#include "summaries/MenuRiepLavoro.h"
 
 TfrmRiepLavoro* frmRiepLavoro = nullptr;
 
@@ -72,9 +71,6 @@ void TfrmRiepLavoro::FormShow() {
 
 void TfrmRiepLavoro::FormClose() {
     ui->lstRecords->svuota();
-    if (frmMenuRiepLavoro != nullptr) {
-        frmMenuRiepLavoro->NascondiAttesa();
-    }
 }
 
 void TfrmRiepLavoro::btnTrovaClick() {

@@ -28,7 +28,7 @@ public:
 
     // Builds the statement.
     void FormShow() override;
-    // Empties the list and hides the request window's wait label.
+    // Empties the list.
     void FormClose() override;
 
     void btnTrovaClick();

@@ -5,11 +5,19 @@
 // preset.
 //
 //   EseguiDialogo<TfrmLogo>(this);
-//   EseguiDialogo<TfrmCalendario>(this, [&](TfrmCalendario& c) { c.ImpostaModo(modo); });
+//   if (const std::optional<QDate> data = EseguiDialogo<TfrmCalendario>(this)) {
+//       ui->txtData->setText(Formati::scriviData(*data));
+//   }
 //
-// The dialog writes its result into the caller through the caller's typed
-// public methods; the value returned is exec()'s (QDialog::Accepted or
-// QDialog::Rejected) for the callers that want it.
+// A dialog that gives something back declares it as a public method
+//
+//   std::optional<T> Risultato() const;
+//
+// read once the dialog has closed: what the operator chose, or nothing when
+// the dialog was closed without a choice. EseguiDialogo returns it, and the
+// caller writes its own controls; a dialog never reaches into its caller.
+// For a dialog without Risultato it returns exec()'s code (QDialog::Accepted
+// or QDialog::Rejected).
 #pragma once
 
 #include <memory>
@@ -18,13 +26,18 @@
 class QWidget;
 
 template <typename Dialogo, typename Prepara>
-int EseguiDialogo(QWidget* proprietario, Prepara&& prepara) {
+auto EseguiDialogo(QWidget* proprietario, Prepara&& prepara) {
     const auto dialogo = std::make_unique<Dialogo>(proprietario);
     dialogo->PreparaDisegno();
     std::forward<Prepara>(prepara)(*dialogo);
-    return dialogo->exec();
+    const int esito = dialogo->exec();
+    if constexpr (requires { dialogo->Risultato(); }) {
+        return dialogo->Risultato();
+    } else {
+        return esito;
+    }
 }
 
-template <typename Dialogo> int EseguiDialogo(QWidget* proprietario) {
+template <typename Dialogo> auto EseguiDialogo(QWidget* proprietario) {
     return EseguiDialogo<Dialogo>(proprietario, [](Dialogo&) {});
 }

@@ -24,7 +24,7 @@
 //   }
 //
 // Other windows never reach ui: they use the window's small typed public
-// methods (TfrmRicevute::ApriArchivio, TfrmCalendario::ImpostaModo, ...).
+// methods (TfrmRicevute::ApriArchivio, TfrmTrovaRicevute::ImpostaArchivio, ...).
 #pragma once
 
 #include "common/interfaccia/Tasti.h"

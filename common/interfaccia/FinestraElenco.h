@@ -52,8 +52,9 @@ protected:
     // list wants them.
     void mostraVoci(VociElenco voci);
 
-    // A double-click on the line of record numero (from 1): what the
-    // window's caller receives. Not called for a double-click on no line.
+    // A double-click on the line of record numero (from 1): the subclass
+    // reads the record it gives back to its caller (Risultato). Not called
+    // for a double-click on no line.
     virtual void scegli(qint64 numero) = 0;
 
 private:

@@ -29,7 +29,6 @@ void FinestraRicerca::collegaRicerca(std::initializer_list<QLineEdit*> criteri) 
     panContainer_ = ControlloDisegno<QWidget>(this, "panContainer");
     lblAttendere_ = ControlloDisegno<QLabel>(this, "lblAttendere");
     lblConta_ = ControlloDisegno<QLabel>(this, "lblConta");
-    lblMemory_ = ControlloDisegno<QLabel>(this, "lblMemory");
     lblTrovate_ = ControlloDisegno<QLabel>(this, "lblTrovate");
 
     // Pressing the button, by mouse or key, shows the notice before the
@@ -39,15 +38,6 @@ void FinestraRicerca::collegaRicerca(std::initializer_list<QLineEdit*> criteri) 
     connect(cerca, &QPushButton::clicked, this, &FinestraRicerca::btnCercaClick);
     connect(ControlloDisegno<QPushButton>(this, "btnAnnulla"), &QPushButton::clicked, this,
             &FinestraRicerca::btnAnnullaClick);
-}
-
-void FinestraRicerca::ImpostaModo(const QString& modo) {
-    PreparaDisegno();
-    lblMemory_->setText(modo);
-}
-
-QString FinestraRicerca::modo() const {
-    return lblMemory_->text();
 }
 
 void FinestraRicerca::FormShow() {

@@ -4,9 +4,9 @@
 // (lblTrovate), and offers the find-next, the print and the choice of a line
 // of every result list (FinestraElenco). While the search runs the wait
 // notice lblAttendere is on screen; the hidden labels hold the number of
-// criteria in use (lblConta) and the caller's mode (lblMemory). Both panels
-// close the window (btnAnnulla, btnChiudi). Each window is a small subclass
-// that gives its criteria, its search and what a choice does.
+// criteria in use (lblConta). Both panels close the window (btnAnnulla,
+// btnChiudi). Each window is a small subclass that gives its criteria, its
+// search and what a choice gives back to its caller.
 #pragma once
 
 #include "common/interfaccia/FinestraElenco.h"
@@ -24,9 +24,6 @@ class FinestraRicerca : public FinestraElenco {
 
 public:
     ~FinestraRicerca() override;
-
-    // The caller's mode, kept in lblMemory: what a choice writes, and where.
-    void ImpostaModo(const QString& modo);
 
     // The criteria panel with the focus in the first criterion.
     void FormShow() override;
@@ -63,9 +60,6 @@ protected:
         return testi;
     }
 
-    // The text of lblMemory as the caller set it.
-    QString modo() const;
-
     // Reads the criteria and searches the archive.
     virtual EsitoRicerca cerca() const = 0;
 
@@ -76,6 +70,5 @@ private:
     QWidget* panContainer_ = nullptr;
     QLabel* lblAttendere_ = nullptr;
     QLabel* lblConta_ = nullptr;
-    QLabel* lblMemory_ = nullptr;
     QLabel* lblTrovate_ = nullptr;
 };

@@ -40,6 +40,22 @@ template <typename Record> struct EsitoScorrimento : EsitoScorrimentoBase {
     Record record;
 };
 
+// A record of the archive with its number (from 1): what a choice in a
+// result list gives back, for the card that shows it.
+template <typename Record> struct SchedaScelta {
+    Record scheda;
+    qint64 numero = 0;
+};
+
+// Record numero for a choice; nothing when it cannot be read.
+template <typename Record>
+std::optional<SchedaScelta<Record>> LeggiScelta(const Archivio<Record>& archivio, qint64 numero) {
+    if (std::optional<Record> scheda = archivio.leggi(numero)) {
+        return SchedaScelta<Record>{std::move(*scheda), numero};
+    }
+    return std::nullopt;
+}
+
 // The record number a card shows: 0 for a new card (an empty or blank number).
 qint64 NumeroScheda(const QString& posizione);
 

@@ -64,8 +64,6 @@ TEST_F(AllegaCartella, OpensOnTheCardsSlotsWithOnlyTheFilledOnesOpenable) {
             EXPECT_EQ(finestra->windowTitle(), " Allega file");
             EXPECT_LE(finestra->width(), 1024);
             EXPECT_LE(finestra->height(), 768);
-            EXPECT_FALSE(controllo(finestra, "lblMemory")->isVisible());
-            EXPECT_EQ(controllo<QLabel>(finestra, "lblMemory")->text(), "clienti");
             for (int i = 0; i < 3; ++i) {
                 const QByteArray n = QByteArray::number(i + 1);
                 EXPECT_EQ(testo(finestra, "txtFile0" + n), c.file[i]) << i;
@@ -204,7 +202,7 @@ TEST_F(AllegaCartella, ApplyingWritesTheCardAndItsNextSaveStoresTheSlots) {
         attesi);
 }
 
-TEST_F(AllegaCartella, CancelEscapeAndAnotherModeWriteNothingIntoTheCard) {
+TEST_F(AllegaCartella, CancelAndEscapeWriteNothingIntoTheCard) {
     const AllegatiCliente prima{{"contratto.pdf", "", ""}, {"Contratto", "", ""}};
     const std::pair<const char*, std::function<void(QDialog*)>> fini[] = {
         {"Annulla",
@@ -214,14 +212,6 @@ TEST_F(AllegaCartella, CancelEscapeAndAnotherModeWriteNothingIntoTheCard) {
         {"Escape",
          [](QDialog* f) {
              QTest::keyClick(f, Qt::Key_Escape);
-         }},
-        {"mode Clienti",
-         [](QDialog* f) {
-             static_cast<TfrmAllegaCartella*>(f)->ImpostaModo("Clienti");
-             clic(f, "btnApplica");
-             EXPECT_TRUE(f->isVisible());
-             static_cast<TfrmAllegaCartella*>(f)->ImpostaModo("clienti ");
-             clic(f, "btnAnnulla");
          }},
     };
     for (const auto& [nome, fine] : fini) {

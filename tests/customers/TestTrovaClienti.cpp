@@ -1,8 +1,8 @@
-#include "common/interfaccia/Dialogo.h"
 #include "common/interfaccia/ImmagineSvg.h"
 #include "common/interfaccia/ListaRisultati.h"
 #include "common/nucleo/Archivio.h"
 #include "common/nucleo/TrovaElenco.h"
+#include "customers/AperturaClienti.h"
 #include "customers/Clienti.h"
 #include "customers/TrovaClienti.h"
 #include "receipts/Ricevute.h"
@@ -102,7 +102,6 @@ TEST_F(TrovaClienti, TheCardsFindOpensTheWindowOnTheFiltersInsideTheScreen) {
     trova([](QDialog* d) {
         EXPECT_NE(qobject_cast<TfrmTrovaClienti*>(d), nullptr);
         EXPECT_EQ(d->parentWidget(), frmClienti);
-        EXPECT_EQ(testoDi(d, "lblMemory"), "clienti");
         VerificaAperturaRicerca(d, " Trova clienti in archivio", "txtCliente");
         // The pictures are drawn when first shown: the one on screen is, the
         // result panel's ones read.
@@ -198,38 +197,30 @@ TEST_F(TrovaClienti, AnUnreadableArchiveShowsTheAccessMessageAndKeepsTheFilters)
     });
 }
 
-// Each caller opens a fresh window owned by itself with its mode; the
-// customer chosen goes into that caller only.
-TEST_F(TrovaClienti, TheChoiceWritesIntoTheCallerThatTheModeNames) {
+// Each caller opens a fresh window owned by itself; the customer chosen
+// goes back to that caller only, which writes it into its own controls.
+TEST_F(TrovaClienti, TheChoiceGoesIntoTheCallerOnly) {
     frmRicevute->ApriArchivio(QStringLiteral("2026"));
     frmRicevute->show();
     frmMenuRiepLavoro->show();
     const auto schedaPrima = frmClienti->Scheda();
 
-    const auto diretta = [](const QString& modo) {
-        return [modo] {
-            EseguiDialogo<TfrmTrovaClienti>(frmClienti,
-                                            [&modo](TfrmTrovaClienti& t) { t.ImpostaModo(modo); });
-        };
-    };
+    std::optional<ClienteScelto> scelto;
     struct Caso {
         const char* nome;
         QWidget* chiamante;
         std::function<void()> apri;
-        QString modo;
         bool scheda, ricevuta, richiesta; // which caller receives the customer
     };
     const Caso casi[] = {
-        {"the customer card's find", frmClienti, [] { clic(frmClienti, "cmdTrova"); }, "clienti",
-         true, false, false},
-        {"the receipt card's import", frmRicevute, [] { clic(frmRicevute, "impCliente"); },
-         "ricevute", false, true, false},
+        {"the customer card's find", frmClienti, [] { clic(frmClienti, "cmdTrova"); }, true, false,
+         false},
+        {"the receipt card's import", frmRicevute, [] { clic(frmRicevute, "impCliente"); }, false,
+         true, false},
         {"the statement request's import", frmMenuRiepLavoro,
-         [] { clic(frmMenuRiepLavoro, "impCodTariffa"); }, "riepilogo", false, false, true},
-        {"a mode with blanks around", frmClienti, diretta(" clienti "), " clienti ", true, false,
-         false},
-        {"a mode in other letter case", frmClienti, diretta("Clienti"), "Clienti", false, false,
-         false},
+         [] { clic(frmMenuRiepLavoro, "impCodTariffa"); }, false, false, true},
+        {"the search opened by itself", frmClienti,
+         [&scelto] { scelto = ScegliCliente(frmClienti); }, false, false, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -243,7 +234,6 @@ TEST_F(TrovaClienti, TheChoiceWritesIntoTheCallerThatTheModeNames) {
 
         alDialogoAttivo(c.apri, [&c](QDialog* d) {
             EXPECT_EQ(d->parentWidget(), c.chiamante);
-            EXPECT_EQ(testoDi(d, "lblMemory"), c.modo);
             cerca(d, {{"txtTarga", "ab123"}});
             ASSERT_EQ(lista(d)->conta(), 1);
             doppioClicRiga(lista(d), 0);
@@ -272,6 +262,10 @@ TEST_F(TrovaClienti, TheChoiceWritesIntoTheCallerThatTheModeNames) {
         EXPECT_EQ(testoDi(frmMenuRiepLavoro, "txtCliente"), c.richiesta ? "Rossi Mario" : "");
         EXPECT_EQ(testoDi(frmMenuRiepLavoro, "txtTarga"), c.richiesta ? "AB123CD" : "");
     }
+    // What the search gives back: the card chosen with its number.
+    ASSERT_TRUE(scelto.has_value());
+    EXPECT_EQ(scelto->numero, 1);
+    EXPECT_EQ(scelto->scheda.valori, rossi.valori);
     EXPECT_TRUE(ui.eventi().isEmpty());
 }
 

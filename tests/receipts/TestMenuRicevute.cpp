@@ -22,15 +22,31 @@ protected:
         attiva(frmMenuRicevute);
     }
     QLineEdit* anno() const { return frmMenuRicevute->findChild<QLineEdit*>("txtAnnoPreventivi"); }
-    QString memoria() const { return frmMenuRicevute->findChild<QLabel*>("lblMemory")->text(); }
+    // Closes the chooser by its title bar: the window it shows then.
+    static QWidget* mostrataAllaChiusura() {
+        const QList<QWidget*> finestre = {frmAvvio, frmRicevute, frmStatistiche};
+        for (QWidget* finestra : finestre) {
+            finestra->hide();
+        }
+        frmMenuRicevute->close();
+        EXPECT_FALSE(frmMenuRicevute->isVisible());
+        QWidget* mostrata = nullptr;
+        for (QWidget* finestra : finestre) {
+            if (finestra->isVisible()) {
+                EXPECT_EQ(mostrata, nullptr) << "one window only";
+                mostrata = finestra;
+            }
+        }
+        return mostrata;
+    }
 };
 
 TEST_F(SceltaAnno, ProposesTheCurrentYear) {
     mostra();
     EXPECT_EQ(anno()->text(), "2026");
     EXPECT_EQ(anno()->maxLength(), 4);
-    EXPECT_EQ(memoria(), "avvio");
     EXPECT_TRUE(haIlFuoco(anno()));
+    EXPECT_EQ(mostrataAllaChiusura(), frmAvvio);
 }
 
 TEST_F(SceltaAnno, OnlyDigitsAndTheEditingKeysReachTheYear) {
@@ -96,9 +112,9 @@ TEST_F(SceltaAnno, AYearOfThreeDigitsIsRefused) {
     EXPECT_EQ(ui.ultimo().testo, "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
     EXPECT_TRUE(frmMenuRicevute->isVisible());
     EXPECT_TRUE(haIlFuoco(anno()));
-    EXPECT_EQ(memoria(), "avvio");
     EXPECT_FALSE(frmRicevute->isVisible());
     EXPECT_EQ(etichetta("lblFile")->text(), "");
+    EXPECT_EQ(mostrataAllaChiusura(), frmAvvio);
 }
 
 TEST_F(SceltaAnno, EnterThenApriOpensTheYear) {
@@ -117,7 +133,6 @@ TEST_F(SceltaAnno, EnterThenApriOpensTheYear) {
               " Quadrivello - Emissione ricevute e tagliandi anno 2025");
     EXPECT_FALSE(frmMenuRicevute->isVisible());
     EXPECT_TRUE(frmRicevute->isVisible());
-    EXPECT_EQ(memoria(), "ricevute");
 }
 
 TEST_F(SceltaAnno, ClosingWithoutAYearShowsTheLauncher) {
@@ -157,7 +172,6 @@ TEST_F(SceltaAnno, TheChartLinkAndItsPictureShowTheChartWindow) {
 
         QTest::mouseClick(frmMenuRicevute->findChild<QWidget*>(sorgente), Qt::LeftButton);
 
-        EXPECT_EQ(memoria(), "statistiche");
         EXPECT_FALSE(frmMenuRicevute->isVisible());
         EXPECT_TRUE(frmStatistiche->isVisible());
         EXPECT_FALSE(frmAvvio->isVisible());
@@ -174,7 +188,7 @@ TEST_F(SceltaAnno, ShowingAgainResetsTheYearAndTheMode) {
 
     mostra();
     EXPECT_EQ(anno()->text(), "2026");
-    EXPECT_EQ(memoria(), "avvio");
+    EXPECT_EQ(mostrataAllaChiusura(), frmAvvio);
 }
 
 TEST_F(SceltaAnno, TheLogoLinkAndItsPictureOpenTheLogoWindow) {
@@ -192,9 +206,9 @@ TEST_F(SceltaAnno, TheLogoLinkAndItsPictureOpenTheLogoWindow) {
         EXPECT_EQ(aperta, "TfrmLogo");
         EXPECT_EQ(proprietario, frmMenuRicevute);
         EXPECT_TRUE(frmMenuRicevute->findChildren<QDialog*>().isEmpty());
-        EXPECT_EQ(memoria(), "avvio");
         attiva(frmMenuRicevute);
     }
+    EXPECT_EQ(mostrataAllaChiusura(), frmAvvio);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
+#include "common/interfaccia/Dialogo.h"
+#include "common/interfaccia/ListaRisultati.h"
 #include "common/nucleo/Archivio.h"
 #include "receipts/Calendario.h"
 #include "receipts/Ricevute.h"
 #include "shell/Avvio.h"
+#include "tests/customers/ClientiProva.h"
 #include "tests/receipts/FinestreRicevute.h"
 #include "tests/report/LetturaPdf.h"
 
@@ -230,36 +233,38 @@ TEST_F(Scheda, DeleteEmptiesADateEditAndTheHoursThenWarn) {
     EXPECT_TRUE(haIlFuoco(campo("txtDataFine")));
 }
 
-TEST_F(Scheda, AKeyInADateEditOpensThePickerInItsMode) {
+TEST_F(Scheda, AKeyInADateEditOpensThePickerWhoseDateGoesIntoThatEditOnly) {
     apriScheda();
     struct Caso {
         const char* campo;
         Qt::Key tasto;
-        QString modo;
     };
     const Caso casi[] = {
-        {"txtData", Qt::Key_Return, "ricevute_data"},
-        {"txtDataInizio", Qt::Key_Return, "ricevute_datainizio"},
-        {"txtDataFine", Qt::Key_5, "ricevute_datafine"},
+        {"txtData", Qt::Key_Return},
+        {"txtDataInizio", Qt::Key_Return},
+        {"txtDataFine", Qt::Key_5},
     };
+    const char* date[] = {"txtData", "txtDataInizio", "txtDataFine"};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.campo);
-        campo(c.campo)->setText("01/01/2026");
-        QString modo;
+        for (const char* d : date) {
+            campo(d)->setText("01/01/2026");
+        }
         QDate aperto;
         campo(c.campo)->setFocus();
         alDialogo([&] { QTest::keyClick(campo(c.campo), c.tasto); },
                   [&](QDialog* dialogo) {
-                      modo = dialogo->findChild<QLabel*>("lblMemory")->text();
+                      EXPECT_EQ(dialogo->parentWidget(), frmRicevute);
                       auto* calendario = dialogo->findChild<QCalendarWidget*>("calAppuntamenti");
                       aperto = calendario->selectedDate();
                       calendario->setSelectedDate(QDate(2026, 3, 5));
                       clic(dialogo, "btnImportaData");
                   });
 
-        EXPECT_EQ(modo, c.modo);
         EXPECT_EQ(aperto, QDate(2026, 12, 14));
-        EXPECT_EQ(testo(c.campo), "05/03/2026");
+        for (const char* d : date) {
+            EXPECT_EQ(testo(d), qstrcmp(c.campo, d) == 0 ? "05/03/2026" : "01/01/2026") << d;
+        }
     }
     // The picker is freed after use; Tab still leaves a date edit.
     EXPECT_TRUE(frmRicevute->findChildren<TfrmCalendario*>().isEmpty());
@@ -577,12 +582,23 @@ TEST_F(Scheda, TheLogoButtonOpensTheLogoWindow) {
 
 TEST_F(Scheda, ACustomerImportWritesItsFiveFieldsOnly) {
     archivia({ricevutaDiProva("PRIMA"), ricevutaDiProva("SECONDA")});
+    using C = TSchedaCliente;
+    ASSERT_TRUE(ArchivioContatti(PercorsoArchivioContatti())
+                    .aggiungi(ClienteProva({{C::Cliente, "Bianchi Anna"},
+                                            {C::Recapito, "333"},
+                                            {C::Veicolo, "Furgone"},
+                                            {C::Targa, "XY987ZW"},
+                                            {C::Prezzo, "2,0000"},
+                                            {C::Estremi, "Bonifico"}})));
     apriScheda();
     clic("cmdUltimo");
     const TRicevuta prima = frmRicevute->Scheda();
 
-    frmRicevute->ImportaCliente("Bianchi Anna (Tel. 333)", "Furgone", "XY987ZW", "2,0000",
-                                "Bonifico");
+    alDialogo([] { clic(frmRicevute, "impCliente"); },
+              [](QDialog* dialogo) {
+                  clic(dialogo, "btnCerca");
+                  doppioClicRiga(dialogo->findChild<ListaRisultati*>("lstRecords"), 0);
+              });
 
     TRicevuta attesa = prima;
     attesa[TRicevuta::Cliente] = "Bianchi Anna (Tel. 333)";
@@ -608,43 +624,24 @@ TEST_F(Scheda, TheOpenArchiveAndYearAreTheTrimmedHiddenLabels) {
 
 class Calendario : public FinestreRicevute {};
 
-TEST_F(Calendario, ImportWritesTheDateIntoTheEditOfItsMode) {
-    apriScheda();
+TEST_F(Calendario, ImportGivesTheDateChosenBackAndCancelNothing) {
     struct Caso {
-        QString modo;
-        const char* campo; // nullptr: no mode matches
+        const char* pulsante;
+        std::optional<QDate> data;
     };
-    const Caso casi[] = {
-        {"ricevute_data", "txtData"},         {"ricevute_datainizio", "txtDataInizio"},
-        {"ricevute_datafine", "txtDataFine"}, {"ricevute_datainizio ", nullptr},
-        {"Ricevute_data", nullptr},           {"lblMemory", nullptr},
-    };
-    const char* date[] = {"txtData", "txtDataInizio", "txtDataFine"};
+    const Caso casi[] = {{"btnImportaData", QDate(2026, 3, 5)}, {"btnAnnulla", std::nullopt}};
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.modo.toStdString());
-        for (const char* d : date) {
-            campo(d)->setText("01/01/2026");
-        }
-        auto* calendario = new TfrmCalendario(frmRicevute);
-        calendario->ImpostaModo(c.modo);
-        EXPECT_EQ(calendario->windowTitle(), " Importazione data");
-        calendario->findChild<QCalendarWidget*>("calAppuntamenti")
-            ->setSelectedDate(QDate(2026, 3, 5));
-        calendario->show();
-
-        clic(calendario, "btnImportaData");
-
-        EXPECT_EQ(calendario->isVisible(), c.campo == nullptr);
-        for (const char* d : date) {
-            EXPECT_EQ(testo(d), c.campo && qstrcmp(c.campo, d) == 0 ? "05/03/2026" : "01/01/2026")
-                << d;
-        }
-        if (calendario->isVisible()) {
-            clic(calendario, "btnAnnulla");
-            EXPECT_FALSE(calendario->isVisible());
-            EXPECT_EQ(calendario->result(), QDialog::Rejected);
-        }
-        delete calendario;
+        SCOPED_TRACE(c.pulsante);
+        std::optional<QDate> data;
+        alDialogo([&] { data = EseguiDialogo<TfrmCalendario>(nullptr); },
+                  [&c](QDialog* calendario) {
+                      EXPECT_EQ(calendario->windowTitle(), " Importazione data");
+                      calendario->findChild<QCalendarWidget*>("calAppuntamenti")
+                          ->setSelectedDate(QDate(2026, 3, 5));
+                      clic(calendario, c.pulsante);
+                      EXPECT_FALSE(calendario->isVisible());
+                  });
+        EXPECT_EQ(data, c.data);
     }
 }
 

@@ -83,7 +83,6 @@ protected:
 TEST_F(Trova, TheWindowFitsTheScreenAndOpensOnTheCriteria) {
     trova([](QDialog* d) {
         VerificaAperturaRicerca(d, " Trova ricevute e tagliandi in archivio", "txtData");
-        EXPECT_EQ(testoDi(d, "lblMemory"), "ricevute");
         // The pictures are drawn when first shown: the one on screen is, the
         // result panel's ones read.
         EXPECT_FALSE(controllo<QLabel>(d, "imgRicerca")->pixmap().isNull());
@@ -201,20 +200,25 @@ TEST_F(Trova, ADoubleClickLoadsTheRecordOfItsLineIntoTheCard) {
     EXPECT_EQ(archivio.leggi(4)->valori, scritte[3].valori);
 }
 
-TEST_F(Trova, AnotherModeLoadsNothingAndStillCloses) {
+// The window searches the archive its caller hands it and gives the choice
+// back to the caller alone: the card it runs over changes nothing of its own.
+TEST_F(Trova, TheChoiceGoesBackToTheCallerWithItsNumber) {
     const TRicevuta prima = frmRicevute->Scheda();
+    std::optional<RicevutaScelta> scelta;
     alDialogoAttivo(
-        [] {
-            EseguiDialogo<TfrmTrovaRicevute>(frmRicevute, [](TfrmTrovaRicevute& t) {
-                t.ImpostaModo(QStringLiteral("riepilogo"));
-            });
+        [&] {
+            scelta = EseguiDialogo<TfrmTrovaRicevute>(
+                frmRicevute, [this](TfrmTrovaRicevute& t) { t.ImpostaArchivio(file("2026.ric")); });
         },
         [](QDialog* d) {
-            cerca(d);
+            cerca(d, {{"txtCliente", "rossi"}});
             doppioClicRiga(lista(d), 0);
             EXPECT_FALSE(d->isVisible());
         });
 
+    ASSERT_TRUE(scelta.has_value());
+    EXPECT_EQ(scelta->numero, 3);
+    EXPECT_EQ(scelta->scheda.valori, scritte[2].valori);
     EXPECT_EQ(frmRicevute->Scheda().valori, prima.valori);
     EXPECT_EQ(testo("lblPosizione"), "");
 }

@@ -1,6 +1,9 @@
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Archivio.h"
 #include "shell/Avvio.h"
 #include "summaries/MenuRiepLavoro.h"
 #include "summaries/RiepLavoro.h"
+#include "tests/customers/ClientiProva.h"
 #include "tests/summaries/FinestreRichiesta.h"
 
 #include <QApplication>
@@ -272,9 +275,18 @@ TEST_F(Richiesta, AnAcceptedRequestShowsTheStatementOfTheYearsArchive) {
     }
 }
 
-TEST_F(Richiesta, ACustomerFromTheSearchFillsNameAndPlate) {
+TEST_F(Richiesta, ACustomerFromTheSearchFillsNameAndPlateTrimmed) {
+    using C = TSchedaCliente;
+    ASSERT_TRUE(ArchivioContatti(PercorsoArchivioContatti())
+                    .aggiungi(ClienteProva({{C::Cliente, "  Rossi Mario "},
+                                            {C::Targa, " AB123CD "},
+                                            {C::Veicolo, "Fiat Panda"}})));
     mostraRichiesta();
-    frmMenuRiepLavoro->ImportaCliente("  Rossi Mario ", " AB123CD ");
+    alDialogo([] { clic(frmMenuRiepLavoro, "impCodTariffa"); },
+              [](QDialog* dialogo) {
+                  clic(dialogo, "btnCerca");
+                  doppioClicRiga(dialogo->findChild<ListaRisultati*>("lstRecords"), 0);
+              });
     EXPECT_EQ(campoRichiesta("txtCliente")->text(), "Rossi Mario");
     EXPECT_EQ(campoRichiesta("txtTarga")->text(), "AB123CD");
 }

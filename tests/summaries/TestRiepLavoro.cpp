@@ -79,9 +79,10 @@ TEST_F(Incassi, HelpAndCloseHideTheWaitLabel) {
         EXPECT_TRUE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
         clic(f, "btnEsci");
         EXPECT_FALSE(f->isVisible());
-        EXPECT_FALSE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
         EXPECT_EQ(lista(f)->conta(), 0);
     });
+    // The request hides its own wait label once the statement has closed.
+    EXPECT_FALSE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
 }
 
 TEST_F(Incassi, TheLastKeyLivesOnFromOneStatementWindowToTheNext) {

@@ -20,7 +20,7 @@ void VerificaAperturaRicerca(QDialog* d, const QString& titolo, const char* prim
     EXPECT_EQ(avvio->geometry(), risultati->geometry());
     EXPECT_TRUE(avvio->isVisible());
     EXPECT_FALSE(risultati->isVisible());
-    for (const char* nascosto : {"lblAttendere", "lblConta", "lblMemory"}) {
+    for (const char* nascosto : {"lblAttendere", "lblConta"}) {
         EXPECT_FALSE(controllo(d, nascosto)->isVisible()) << nascosto;
     }
     EXPECT_TRUE(haIlFuoco(controllo(d, primoCriterio)));
