@@ -41,7 +41,8 @@ void senzaScelta(QComboBox* provincia) {
 // A failed save and a failed browse are both shown as errors on this card.
 TfrmClienti::TfrmClienti(QWidget* proprietario)
     : FinestraBase(proprietario), ui(Disegno<Ui::TfrmClienti>(this)), campi_(this),
-      scheda_(this, ui->lblPosizione, campi_, Riquadro::Errore) {
+      scheda_(this, ui->lblPosizione, campi_, Riquadro::Errore,
+              [] { return ArchivioContatti(PercorsoArchivioContatti()); }) {
     setWindowState(Qt::WindowMaximized);
     for (QComboBox* provincia : {ui->txtProvNasc, ui->txtProvRes}) {
         provincia->addItems(Province());
@@ -124,26 +125,6 @@ void TfrmClienti::cmdNuovoClick() {
     ui->txtCliente->setFocus();
 }
 
-void TfrmClienti::scorri(Scorrimento comando) {
-    scheda_.scorri(ArchivioContatti(PercorsoArchivioContatti()), comando);
-}
-
-void TfrmClienti::cmdPrimoClick() {
-    scorri(Scorrimento::Primo);
-}
-
-void TfrmClienti::cmdIndietroClick() {
-    scorri(Scorrimento::Indietro);
-}
-
-void TfrmClienti::cmdAvantiClick() {
-    scorri(Scorrimento::Avanti);
-}
-
-void TfrmClienti::cmdUltimoClick() {
-    scorri(Scorrimento::Ultimo);
-}
-
 void TfrmClienti::cmdSalvaClick() {
     if (Taglia(ui->txtCliente->text()).isEmpty()) {
         interazione().avviso(this, QStringLiteral("Attenzione: per salvare la scheda è necessario "
@@ -159,7 +140,7 @@ void TfrmClienti::cmdSalvaClick() {
         }
         return;
     }
-    scheda_.salva(ArchivioContatti(PercorsoArchivioContatti()), scheda);
+    scheda_.salva(scheda);
 }
 
 void TfrmClienti::cmdDuplicaClick() {
@@ -263,73 +244,45 @@ void TfrmClienti::cmdEsciClick() {
 
 void TfrmClienti::regoleCampi() {
     ApplicaRegole({
-        {.campo = ui->txtCliente, .invio = ui->txtDataNasc, .cornice = ui->effCliente},
-        {.campo = ui->txtDataNasc, .invio = ui->txtComuneNasc, .cornice = ui->effDataNasc},
-        {.campo = ui->txtComuneNasc, .invio = ui->txtProvNasc, .cornice = ui->effComuneNasc},
+        {.campo = ui->txtCliente, .invio = ui->txtDataNasc},
+        {.campo = ui->txtDataNasc, .invio = ui->txtComuneNasc},
+        {.campo = ui->txtComuneNasc, .invio = ui->txtProvNasc},
         {.campo = ui->txtProvNasc,
          .invio = ui->txtSesso,
          .digitando = TagliaMaiuscolo,
-         .uscendo = TagliaMaiuscolo,
-         .cornice = ui->effProvNasc},
-        {.campo = ui->txtSesso,
-         .invio = ui->txtRecapito,
-         .digitando = MaiuscoloAscii,
-         .cornice = ui->effSesso},
-        {.campo = ui->txtRecapito, .invio = ui->txtIndirizzoRes, .cornice = ui->effRecapito},
-        {.campo = ui->txtIndirizzoRes, .invio = ui->txtProvRes, .cornice = ui->effIndirizzoRes},
+         .uscendo = TagliaMaiuscolo},
+        {.campo = ui->txtSesso, .invio = ui->txtRecapito, .digitando = MaiuscoloAscii},
+        {.campo = ui->txtRecapito, .invio = ui->txtIndirizzoRes},
+        {.campo = ui->txtIndirizzoRes, .invio = ui->txtProvRes},
         {.campo = ui->txtProvRes,
          .invio = ui->txtComuneRes,
          .digitando = TagliaMaiuscolo,
-         .uscendo = TagliaMaiuscolo,
-         .cornice = ui->effProvRes},
-        {.campo = ui->txtComuneRes, .invio = ui->txtCapRes, .cornice = ui->effComuneRes},
-        {.campo = ui->txtCapRes,
-         .invio = ui->txtEstremi,
-         .digitando = MaiuscoloAscii,
-         .cornice = ui->effCapRes},
-        {.campo = ui->txtEstremi, .invio = ui->txtTelCasa, .cornice = ui->effEstremi},
-        {.campo = ui->txtTelCasa, .invio = ui->txtTelUff, .cornice = ui->effTelCasa},
-        {.campo = ui->txtTelUff, .invio = ui->txtTelCel, .cornice = ui->effTelUff},
-        {.campo = ui->txtTelCel, .invio = ui->txtFax, .cornice = ui->effTelCel},
-        {.campo = ui->txtFax, .invio = ui->txtEmail, .cornice = ui->effFax},
-        {.campo = ui->txtEmail,
-         .invio = ui->txtCodFisc,
-         .digitando = Taglia,
-         .uscendo = Taglia,
-         .cornice = ui->effEmail},
-        {.campo = ui->txtCodFisc,
-         .invio = ui->txtCarta,
-         .digitando = TagliaMaiuscolo,
-         .cornice = ui->effCodFisc},
-        {.campo = ui->txtCarta,
-         .invio = ui->txtScadeCarta,
-         .filtro = Filtro::Cifre,
-         .cornice = ui->effCarta},
-        {.campo = ui->txtScadeCarta, .invio = ui->txtPartitaIva, .cornice = ui->effScadeCarta},
-        {.campo = ui->txtPartitaIva,
-         .invio = ui->txtIban,
-         .filtro = Filtro::Cifre,
-         .cornice = ui->effPartitaIva},
-        {.campo = ui->txtIban,
-         .invio = ui->txtDocumento,
-         .digitando = TagliaMaiuscolo,
-         .cornice = ui->effIban},
-        {.campo = ui->txtDocumento, .invio = ui->txtEnteRil, .cornice = ui->effDocumento},
-        {.campo = ui->txtEnteRil, .invio = ui->txtDataRil, .cornice = ui->effEnteRil},
-        {.campo = ui->txtDataRil, .invio = ui->txtVeicolo, .cornice = ui->effDataRil},
-        {.campo = ui->txtVeicolo, .invio = ui->txtTarga, .cornice = ui->effVeicolo},
-        {.campo = ui->txtTarga,
-         .invio = ui->txtPrezzo,
-         .digitando = TagliaMaiuscolo,
-         .cornice = ui->effTarga},
+         .uscendo = TagliaMaiuscolo},
+        {.campo = ui->txtComuneRes, .invio = ui->txtCapRes},
+        {.campo = ui->txtCapRes, .invio = ui->txtEstremi, .digitando = MaiuscoloAscii},
+        {.campo = ui->txtEstremi, .invio = ui->txtTelCasa},
+        {.campo = ui->txtTelCasa, .invio = ui->txtTelUff},
+        {.campo = ui->txtTelUff, .invio = ui->txtTelCel},
+        {.campo = ui->txtTelCel, .invio = ui->txtFax},
+        {.campo = ui->txtFax, .invio = ui->txtEmail},
+        {.campo = ui->txtEmail, .invio = ui->txtCodFisc, .digitando = Taglia, .uscendo = Taglia},
+        {.campo = ui->txtCodFisc, .invio = ui->txtCarta, .digitando = TagliaMaiuscolo},
+        {.campo = ui->txtCarta, .invio = ui->txtScadeCarta, .filtro = Filtro::Cifre},
+        {.campo = ui->txtScadeCarta, .invio = ui->txtPartitaIva},
+        {.campo = ui->txtPartitaIva, .invio = ui->txtIban, .filtro = Filtro::Cifre},
+        {.campo = ui->txtIban, .invio = ui->txtDocumento, .digitando = TagliaMaiuscolo},
+        {.campo = ui->txtDocumento, .invio = ui->txtEnteRil},
+        {.campo = ui->txtEnteRil, .invio = ui->txtDataRil},
+        {.campo = ui->txtDataRil, .invio = ui->txtVeicolo},
+        {.campo = ui->txtVeicolo, .invio = ui->txtTarga},
+        {.campo = ui->txtTarga, .invio = ui->txtPrezzo, .digitando = TagliaMaiuscolo},
         {.campo = ui->txtPrezzo,
          .invio = ui->txtQuestioni,
          .filtro = Filtro::CifreVirgola,
-         .uscendo = UscitaTariffa,
-         .cornice = ui->effPrezzo},
+         .uscendo = UscitaTariffa},
         // Enter skips the check box.
-        {.campo = ui->txtQuestioni, .invio = ui->txtNote, .cornice = ui->effQuestioni},
-        {.campo = ui->txtNote, .invio = ui->txtCliente, .cornice = ui->effNote},
+        {.campo = ui->txtQuestioni, .invio = ui->txtNote},
+        {.campo = ui->txtNote, .invio = ui->txtCliente},
     });
 }
 
@@ -387,10 +340,6 @@ void TfrmClienti::comandi() {
         {ui->cmdEsporta, &TfrmClienti::cmdEsportaClick},
         {ui->cmdGuida, &TfrmClienti::cmdGuidaClick},
         {ui->cmdEsci, &TfrmClienti::cmdEsciClick},
-        {ui->cmdPrimo, &TfrmClienti::cmdPrimoClick},
-        {ui->cmdIndietro, &TfrmClienti::cmdIndietroClick},
-        {ui->cmdAvanti, &TfrmClienti::cmdAvantiClick},
-        {ui->cmdUltimo, &TfrmClienti::cmdUltimoClick},
         {ui->btnCodFisc, &TfrmClienti::btnCodFiscClick},
         {ui->btnPartitaIva, &TfrmClienti::btnPartitaIvaClick},
         {ui->btnCarta, &TfrmClienti::btnCartaClick},

@@ -46,10 +46,6 @@ public:
     void FormClose() override;
 
     void cmdNuovoClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdSalvaClick();
     void cmdDuplicaClick();
     void btnCodFiscClick();
@@ -69,7 +65,6 @@ public:
 
 private:
     void scorrimento();
-    void scorri(Scorrimento comando);
     // Opens a check window with the value to check, trimmed.
     void controlla(Controllo controllo, const QString& valore);
     // Loads a customer chosen in the search or the recontact list.

@@ -43,7 +43,8 @@ const QString tariffaNonSalvata = QStringLiteral(
 // A failed save is a warning on this card; a failed browse an error.
 TfrmRicevute::TfrmRicevute(QWidget* proprietario)
     : FinestraBase(proprietario), ui(Disegno<Ui::TfrmRicevute>(this)), campi_(this),
-      scheda_(this, ui->lblPosizione, campi_, Riquadro::Avviso) {
+      scheda_(this, ui->lblPosizione, campi_, Riquadro::Avviso,
+              [this] { return ArchivioRicevute(Archivio()); }) {
     setWindowState(Qt::WindowMaximized);
     regoleCampi();
     suggerimenti();
@@ -127,27 +128,7 @@ void TfrmRicevute::cmdSalvaClick() {
         mostraAvviso(*avviso);
         return;
     }
-    scheda_.salva(ArchivioRicevute(Archivio()), scheda);
-}
-
-void TfrmRicevute::scorri(Scorrimento comando) {
-    scheda_.scorri(ArchivioRicevute(Archivio()), comando);
-}
-
-void TfrmRicevute::cmdPrimoClick() {
-    scorri(Scorrimento::Primo);
-}
-
-void TfrmRicevute::cmdIndietroClick() {
-    scorri(Scorrimento::Indietro);
-}
-
-void TfrmRicevute::cmdAvantiClick() {
-    scorri(Scorrimento::Avanti);
-}
-
-void TfrmRicevute::cmdUltimoClick() {
-    scorri(Scorrimento::Ultimo);
+    scheda_.salva(scheda);
 }
 
 void TfrmRicevute::cmdEsciClick() {
@@ -380,10 +361,6 @@ void TfrmRicevute::comandi() {
         {ui->cmdNuovo, &TfrmRicevute::cmdNuovoClick},
         {ui->cmdSalva, &TfrmRicevute::cmdSalvaClick},
         {ui->cmdTrova, &TfrmRicevute::cmdTrovaClick},
-        {ui->cmdPrimo, &TfrmRicevute::cmdPrimoClick},
-        {ui->cmdIndietro, &TfrmRicevute::cmdIndietroClick},
-        {ui->cmdAvanti, &TfrmRicevute::cmdAvantiClick},
-        {ui->cmdUltimo, &TfrmRicevute::cmdUltimoClick},
         {ui->cmdRiepMensile, &TfrmRicevute::cmdRiepMensileClick},
         {ui->cmdRiepTrimestrale, &TfrmRicevute::cmdRiepTrimestraleClick},
         {ui->cmdRiepAnnuale, &TfrmRicevute::cmdRiepAnnualeClick},

@@ -52,10 +52,6 @@ public:
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdTrovaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdRiepMensileClick();
     void cmdRiepTrimestraleClick();
     void cmdRiepAnnualeClick();
@@ -73,7 +69,6 @@ public:
 private:
     void mostraAvviso(const Avviso& avviso);
 
-    void scorri(Scorrimento comando);
     // The date picker for one of the three date edits.
     void apriCalendario(TRicevuta::Campo campo);
     // Computes the amount, then prints the card through a fresh window; the

@@ -38,15 +38,14 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
     centraSulloSchermo(this);
     const struct {
         QLineEdit* campo;
-        QWidget* cornice;
         QLineEdit* prossimo;
     } campi[] = {
-        {ui->txtPasswordOld, ui->effPasswordOld, ui->txtPasswordNew},
-        {ui->txtPasswordNew, ui->effPasswordNew, ui->txtConferma},
-        {ui->txtConferma, ui->effConferma, ui->txtPasswordOld},
+        {ui->txtPasswordOld, ui->txtPasswordNew},
+        {ui->txtPasswordNew, ui->txtConferma},
+        {ui->txtConferma, ui->txtPasswordOld},
     };
     for (const auto& c : campi) {
-        preparaCampoPassword(c.campo, c.cornice, [this] { txtPasswordChange(); });
+        preparaCampoPassword(c.campo, [this] { txtPasswordChange(); });
         suTasto(c.campo, [this, prossimo = c.prossimo](QKeyEvent* evento) {
             return txtKeyDown(evento, prossimo);
         });

@@ -5,7 +5,9 @@
 
 #include <QLineEdit>
 
-void preparaCampoPassword(QLineEdit* campo, QWidget* cornice, const std::function<void()>& regola) {
+void preparaCampoPassword(QLineEdit* campo, const std::function<void()>& regola) {
+    QWidget* cornice = CorniceDi(campo);
+    Q_ASSERT(cornice != nullptr);
     CollegaCornice(campo, cornice);
     QObject::connect(campo, &QLineEdit::textChanged, campo, [regola] { regola(); });
     suRilascio(campo, [regola](QKeyEvent*) { regola(); });

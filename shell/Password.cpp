@@ -27,7 +27,7 @@ const QString erroreLettura =
 TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent), ui(Disegno<Ui::TfrmPassword>(this)) {
     bordoFissoSenzaPulsanti(this);
     centraSulloSchermo(this);
-    preparaCampoPassword(ui->txtPassword, ui->effPassword, [this] { txtPasswordChange(); });
+    preparaCampoPassword(ui->txtPassword, [this] { txtPasswordChange(); });
     suTasto(ui->txtPassword, [this](QKeyEvent* evento) { return txtPasswordKeyDown(evento); });
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);

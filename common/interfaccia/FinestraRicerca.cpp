@@ -20,10 +20,7 @@ void FinestraRicerca::collegaRicerca(std::initializer_list<QLineEdit*> criteri) 
     criteri_.assign(criteri);
     for (std::size_t i = 0; i < criteri_.size(); ++i) {
         QLineEdit* criterio = criteri_[i];
-        ApplicaRegole({{.campo = criterio,
-                        .invio = criteri_[(i + 1) % criteri_.size()],
-                        .cornice = ControlloDisegno<QWidget>(
-                            this, "eff" + criterio->objectName().sliced(3).toLatin1())}});
+        ApplicaRegole({{.campo = criterio, .invio = criteri_[(i + 1) % criteri_.size()]}});
     }
     panAvvio_ = ControlloDisegno<QWidget>(this, "panAvvio");
     panContainer_ = ControlloDisegno<QWidget>(this, "panContainer");

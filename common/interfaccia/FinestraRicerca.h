@@ -46,8 +46,8 @@ protected:
     // it once its design is set up (in CostruisciDisegno). criteri: the criteria edits in the order
     // of the search. Enter goes round them, from the last back to the first;
     // each shows its focus frame, named "eff" followed by the edit's name
-    // without "txt", while it has the focus; the first has the focus when
-    // the window is shown.
+    // without "txt" (RegoleCampi.h), while it has the focus; the first has
+    // the focus when the window is shown.
     void collegaRicerca(std::initializer_list<QLineEdit*> criteri);
 
     // The texts of the N criteria as typed, in their order.

@@ -1,13 +1,33 @@
 #include "common/interfaccia/FinestraScheda.h"
 
+#include "common/interfaccia/FinestraElenco.h"
 #include "common/interfaccia/Interazione.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 FinestraSchedaBase::FinestraSchedaBase(QWidget* finestra, QLabel* lblPosizione,
                                        Riquadro fallimentoSalvataggio)
     : finestra_(finestra), lblPosizione_(lblPosizione),
-      fallimentoSalvataggio_(fallimentoSalvataggio) {}
+      fallimentoSalvataggio_(fallimentoSalvataggio) {
+    const std::pair<const char*, void (FinestraSchedaBase::*)()> pulsanti[] = {
+        {"cmdPrimo", &FinestraSchedaBase::cmdPrimoClick},
+        {"cmdIndietro", &FinestraSchedaBase::cmdIndietroClick},
+        {"cmdAvanti", &FinestraSchedaBase::cmdAvantiClick},
+        {"cmdUltimo", &FinestraSchedaBase::cmdUltimoClick},
+    };
+    for (const auto& [nome, gestore] : pulsanti) {
+        pulsanti_.push_back(QObject::connect(ControlloDisegno<QAbstractButton>(finestra, nome),
+                                             &QAbstractButton::clicked, finestra,
+                                             [this, gestore = gestore] { (this->*gestore)(); }));
+    }
+}
+
+FinestraSchedaBase::~FinestraSchedaBase() {
+    for (const QMetaObject::Connection& pulsante : pulsanti_) {
+        QObject::disconnect(pulsante);
+    }
+}
 
 qint64 FinestraSchedaBase::numero() const {
     return NumeroScheda(lblPosizione_->text());

@@ -1,7 +1,9 @@
 // The card over an archive, on the window's side: runs the browsing and save
 // logic of SchedaArchivio.h and applies its outcome to a card window. It
-// loads the record through the window's bound fields, keeps the record number
-// in the label lblPosizione (empty for a new card), and shows the notices:
+// ties the window's four browse buttons, found by their names cmdPrimo,
+// cmdIndietro, cmdAvanti and cmdUltimo, to its own handlers, loads the record
+// through the window's bound fields, keeps the record number in the label
+// lblPosizione (empty for a new card), and shows the notices:
 //
 //   "L'archivio non contiene nessuna scheda."            information, empty archive
 //   "La scheda corrente è stata inserita in archivio."   information, new card saved
@@ -15,19 +17,22 @@
 // error; both show a browsing failure as an error. In the window:
 //
 //   CampiLegati<TSchedaCliente> campi_{this};
-//   FinestraScheda<TSchedaCliente> scheda_{this, ui->lblPosizione, campi_, Riquadro::Errore};
-//   void cmdAvantiClick() { scheda_.scorri(archivio, Scorrimento::Avanti); }
-//   void cmdSalvaClick() { if (controlli passati) scheda_.salva(archivio, campi_.record()); }
+//   FinestraScheda<TSchedaCliente> scheda_{this, ui->lblPosizione, campi_, Riquadro::Errore,
+//                                          [] { return ArchivioContatti(percorso); }};
+//   void cmdSalvaClick() { if (controlli passati) scheda_.salva(campi_.record()); }
 //
-// The archive is passed to every call, so that each command starts afresh
-// from the file name.
+// The archive is asked for at every command, so that each starts afresh from
+// the file name.
 #pragma once
 
 #include "common/interfaccia/CampiLegati.h"
 #include "common/nucleo/SchedaArchivio.h"
 
+#include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -46,8 +51,22 @@ public:
     // Makes the card a new one: lblPosizione empty.
     void svuotaNumero() const;
 
+    // The browsing commands: first, previous, next and last record.
+    void cmdPrimoClick() { scorri(Scorrimento::Primo); }
+    void cmdIndietroClick() { scorri(Scorrimento::Indietro); }
+    void cmdAvantiClick() { scorri(Scorrimento::Avanti); }
+    void cmdUltimoClick() { scorri(Scorrimento::Ultimo); }
+
+    // Runs a browsing command from the record on screen and shows its outcome.
+    virtual void scorri(Scorrimento comando) = 0;
+
 protected:
+    // Ties the window's four browse buttons to the handlers above.
     FinestraSchedaBase(QWidget* finestra, QLabel* lblPosizione, Riquadro fallimentoSalvataggio);
+    // Unties the four buttons.
+    virtual ~FinestraSchedaBase();
+    FinestraSchedaBase(const FinestraSchedaBase&) = delete;
+    FinestraSchedaBase& operator=(const FinestraSchedaBase&) = delete;
 
     void mostraNumero(qint64 numero) const;
     // Shows what a browsing outcome asks of the window besides loading a
@@ -61,14 +80,17 @@ private:
     QWidget* finestra_;
     QLabel* lblPosizione_;
     Riquadro fallimentoSalvataggio_;
+    std::vector<QMetaObject::Connection> pulsanti_;
 };
 
 template <typename Record> class FinestraScheda : public FinestraSchedaBase {
 public:
-    // fallimentoSalvataggio: the box of a save that fails on the archive.
+    // fallimentoSalvataggio: the box of a save that fails on the archive;
+    // archivio: the archive the card is over, asked for at every command.
     FinestraScheda(QWidget* finestra, QLabel* lblPosizione, CampiLegati<Record>& campi,
-                   Riquadro fallimentoSalvataggio)
-        : FinestraSchedaBase(finestra, lblPosizione, fallimentoSalvataggio), campi_(campi) {}
+                   Riquadro fallimentoSalvataggio, std::function<Archivio<Record>()> archivio)
+        : FinestraSchedaBase(finestra, lblPosizione, fallimentoSalvataggio), campi_(campi),
+          archivio_(std::move(archivio)) {}
 
     // Shows record numero: its fields trimmed into their controls and its number.
     void carica(const Record& record, qint64 numero) {
@@ -76,9 +98,8 @@ public:
         mostraNumero(numero);
     }
 
-    // Runs a browsing command from the record on screen and shows its outcome.
-    void scorri(const Archivio<Record>& archivio, Scorrimento comando) {
-        const EsitoScorrimento<Record> esito = Scorri(archivio, comando, numero());
+    void scorri(Scorrimento comando) override {
+        const EsitoScorrimento<Record> esito = Scorri(archivio_(), comando, numero());
         if (applica(esito)) {
             carica(esito.record, esito.numero);
         }
@@ -86,11 +107,12 @@ public:
 
     // Saves the record (appended for a new card, over the record on screen
     // otherwise) and shows the outcome. True when it was written.
-    bool salva(const Archivio<Record>& archivio, const Record& record) {
+    bool salva(const Record& record) {
         const qint64 prima = numero();
-        return applicaSalvataggio(SalvaScheda(archivio, record, prima), prima);
+        return applicaSalvataggio(SalvaScheda(archivio_(), record, prima), prima);
     }
 
 private:
     CampiLegati<Record>& campi_;
+    std::function<Archivio<Record>()> archivio_;
 };

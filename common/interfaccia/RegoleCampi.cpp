@@ -155,10 +155,18 @@ void ApplicaRegole(std::initializer_list<RegolaCampo> regole) {
                 return false;
             });
         }
-        if (regola.cornice) {
-            CollegaCornice(regola.campo, regola.cornice);
+        if (QWidget* cornice = CorniceDi(regola.campo)) {
+            CollegaCornice(regola.campo, cornice);
         }
     }
+}
+
+QWidget* CorniceDi(const QWidget* campo) {
+    const QString nome = campo->objectName();
+    if (!nome.startsWith(QLatin1String("txt"))) {
+        return nullptr;
+    }
+    return campo->window()->findChild<QWidget*>(QStringLiteral("eff") + nome.sliced(3));
 }
 
 void CollegaCornice(QWidget* campo, QWidget* cornice) {

@@ -5,15 +5,16 @@
 //       return FormattaImporto(t, 4).value_or(QStringLiteral("0,00"));
 //   };
 //   ApplicaRegole({
-//       {.campo = ui->txtTarga, .invio = ui->txtPrezzo, .digitando = TagliaMaiuscolo,
-//        .cornice = ui->effTarga},
+//       {.campo = ui->txtTarga, .invio = ui->txtPrezzo, .digitando = TagliaMaiuscolo},
 //       {.campo = ui->txtPrezzo, .invio = ui->txtQuestioni, .filtro = Filtro::CifreVirgola,
-//        .uscendo = tariffa, .cornice = ui->effPrezzo},
+//        .uscendo = tariffa},
 //   });
 //
 // The members of a row come in the order of RegolaCampo (designated
 // initialisers). A row names only what its field does; the rest keeps its
-// default (every key passes, no change of the text, no frame).
+// default (every key passes, no change of the text). A field "txt" + name
+// whose window holds a widget "eff" + name gets that widget as its focus
+// frame (CorniceDi).
 #pragma once
 
 #include <QString>
@@ -69,9 +70,6 @@ struct RegolaCampo {
     // replaced by its new form, whole, even when it is longer than the
     // field's length limit (common/TestoIntero.h).
     RegolaTesto uscendo = {};
-    // The focus frame: shown only while the field has the focus, placed by
-    // CollegaCornice.
-    QWidget* cornice = nullptr;
     // Runs at every key pressed in the field, before anything else (the
     // receipt card sets its amount back to "----" here). Not for Data.
     std::function<void()> ogniTasto = {};
@@ -81,6 +79,10 @@ struct RegolaCampo {
 
 // Ties every rule of the table to its field.
 void ApplicaRegole(std::initializer_list<RegolaCampo> regole);
+
+// The focus frame of the field "txt" + name: the widget "eff" + name of the
+// field's window; nullptr when the window has none.
+QWidget* CorniceDi(const QWidget* campo);
 
 // The focus frame of a field: a sibling widget 4 units larger than the field
 // on every side, lying behind it, that follows the field when it moves or

@@ -7,13 +7,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
 using Tipo = InterazioneProva::Tipo;
 
 // A small customer card: a line edit, an editable combo box, the recontact
-// check box and one hidden attachment label; the other fields have no control.
+// check box and one hidden attachment label, the other fields without a
+// control; and the four browse buttons.
 class CartaClienti : public QWidget {
 public:
     CartaClienti() { allegato->hide(); }
@@ -36,6 +38,10 @@ public:
     QCheckBox* ricontatta = figlio<QCheckBox>("chkRicontatta");
     QLabel* allegato = figlio<QLabel>("lblFile01");
     QLabel* posizione = figlio<QLabel>("lblPosizione");
+    QPushButton* primo = figlio<QPushButton>("cmdPrimo");
+    QPushButton* indietro = figlio<QPushButton>("cmdIndietro");
+    QPushButton* avanti = figlio<QPushButton>("cmdAvanti");
+    QPushButton* ultimo = figlio<QPushButton>("cmdUltimo");
     CampiLegati<TSchedaCliente> campi{this};
 };
 
@@ -109,31 +115,61 @@ TEST_F(CampiLegatiCliente, TheCheckBoxKeepsItsStateForAnyTextButSiAndNo) {
 class SchedaCliente : public CampiLegatiCliente {
 protected:
     ArchivioContatti archivio{file("Contatti.qdv")};
-    FinestraScheda<TSchedaCliente> scheda{&carta, carta.posizione, carta.campi, Riquadro::Errore};
+    std::function<ArchivioContatti()> quale = [this] {
+        return archivio;
+    };
+    FinestraScheda<TSchedaCliente> scheda{&carta, carta.posizione, carta.campi, Riquadro::Errore,
+                                          quale};
 };
 
 TEST_F(SchedaCliente, BrowsesSavesAndReportsAnEmptyArchive) {
-    scheda.scorri(archivio, Scorrimento::Primo);
+    carta.primo->click();
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Informazione);
     EXPECT_EQ(ui.ultimo().testo, "L'archivio non contiene nessuna scheda.");
 
     carta.cliente->setText("Rossi Mario");
-    EXPECT_TRUE(scheda.salva(archivio, carta.campi.record()));
+    EXPECT_TRUE(scheda.salva(carta.campi.record()));
     EXPECT_EQ(carta.posizione->text(), "1");
     EXPECT_EQ(ui.ultimo().testo, "La scheda corrente è stata inserita in archivio.");
 
     carta.cliente->setText("Rossi Maria");
-    EXPECT_TRUE(scheda.salva(archivio, carta.campi.record()));
+    EXPECT_TRUE(scheda.salva(carta.campi.record()));
     EXPECT_EQ(ui.ultimo().testo,
               "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
     EXPECT_EQ(archivio.conta(), 1);
 
     scheda.svuotaNumero();
     carta.cliente->clear();
-    scheda.scorri(archivio, Scorrimento::Avanti);
+    carta.avanti->click();
     EXPECT_EQ(carta.cliente->text(), "Rossi Maria");
     EXPECT_EQ(carta.posizione->text(), "1");
+}
+
+// Each of the four buttons runs its own command: on two records, from a new
+// card and from each record.
+TEST_F(SchedaCliente, TheFourButtonsAreTiedByTheirNames) {
+    for (const char* nome : {"Primo", "Secondo"}) {
+        TSchedaCliente r;
+        r[TSchedaCliente::Cliente] = nome;
+        ASSERT_TRUE(archivio.aggiungi(r).has_value());
+    }
+    struct Caso {
+        QPushButton* pulsante;
+        QString da;
+        QString a;
+    };
+    const Caso casi[] = {
+        {carta.ultimo, "", "2"},    {carta.primo, "2", "1"},   {carta.avanti, "1", "2"},
+        {carta.indietro, "2", "1"}, {carta.indietro, "", "1"}, {carta.avanti, "2", "2"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.pulsante->objectName().toStdString());
+        carta.posizione->setText(c.da);
+        c.pulsante->click();
+        EXPECT_EQ(carta.posizione->text(), c.a);
+    }
+    EXPECT_TRUE(ui.eventi().isEmpty());
 }
 
 TEST_F(SchedaCliente, ArchiveFailuresShowTheAccessMessageInTheBoxOfTheCard) {
@@ -147,10 +183,11 @@ TEST_F(SchedaCliente, ArchiveFailuresShowTheAccessMessageInTheBoxOfTheCard) {
     };
     for (const Caso& c :
          {Caso{Riquadro::Errore, Tipo::Errore}, Caso{Riquadro::Avviso, Tipo::Avviso}}) {
-        FinestraScheda<TSchedaCliente> s(&carta, carta.posizione, carta.campi, c.salvataggio);
+        FinestraScheda<TSchedaCliente> s(&carta, carta.posizione, carta.campi, c.salvataggio,
+                                         quale);
         ui.svuota();
-        s.scorri(archivio, Scorrimento::Ultimo);
-        EXPECT_FALSE(s.salva(archivio, carta.campi.record()));
+        s.cmdUltimoClick();
+        EXPECT_FALSE(s.salva(carta.campi.record()));
 
         ASSERT_EQ(ui.eventi().size(), 2);
         EXPECT_EQ(ui.eventi()[0].tipo, Tipo::Errore);

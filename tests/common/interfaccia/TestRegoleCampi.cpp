@@ -17,6 +17,9 @@ namespace {
 class FinestraRegole : public QWidget {
 public:
     FinestraRegole() {
+        // The frame of txtNumero, by its name; the other fields have none.
+        numero->setObjectName("txtNumero");
+        cornice->setObjectName("effNumero");
         numero->setGeometry(20, 20, 120, 24);
         provincia->setGeometry(20, 60, 80, 24);
         provincia->setEditable(true);
@@ -25,8 +28,10 @@ public:
             {.campo = numero,
              .invio = provincia,
              .filtro = Filtro::CifreVirgola,
-             .uscendo = [](const QString& t) { return u'[' + t + u']'; },
-             .cornice = cornice},
+             .uscendo =
+                 [](const QString& t) {
+                     return u'[' + t + u']';
+                 }},
             {.campo = provincia, .invio = numero, .digitando = TagliaMaiuscolo},
             {.campo = cifre, .filtro = Filtro::Cifre},
             {.campo = importo,
