@@ -76,7 +76,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot) {
 // opens nothing.
 void TfrmAllegaCartella::btnApriClick(int slot) {
     if (const std::optional<QString> percorso = PercorsoAllegato(slot_[slot].file->text())) {
-        TMisc::Open(u'"' + *percorso + u'"');
+        TMisc::Open(*percorso);
     }
 }
 

@@ -113,7 +113,7 @@ bool EsportaSchedaInformativa(QWidget* finestra, const TSchedaCliente& scheda) {
         schedaCompilata(scheda, UscitaScheda::Pdf).esportaPdf(percorso, nomeReport, nomeReport);
     });
     if (scritta && interazione().domanda(finestra, DomandaApriContattoPdf)) {
-        TMisc::Open(u'"' + percorso + u'"');
+        TMisc::Open(percorso);
     }
     return scritta;
 }

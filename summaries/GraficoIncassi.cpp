@@ -2,6 +2,7 @@
 
 #include "common/nucleo/Numeri.h"
 #include "common/nucleo/Testo.h"
+#include "summaries/PeriodiRiepilogo.h"
 
 #include <algorithm>
 
@@ -25,9 +26,9 @@ void PreparaGraficoIncassi(Grafico& grafico) {
 
 void RiempiGraficoIncassi(Grafico& grafico, const std::array<QString, 12>& totali) {
     grafico.svuota();
-    for (std::size_t m = 0; m < MesiIncassi.size(); ++m) {
-        grafico.aggiungi(LeggiDecimale(totali[m]).value_or(0), MesiIncassi[m].nome.toString(),
-                         QColor::fromRgba(MesiIncassi[m].colore));
+    for (std::size_t m = 0; m < ColoriMesi.size(); ++m) {
+        grafico.aggiungi(LeggiDecimale(totali[m]).value_or(0), NomiMesi[m].toString(),
+                         QColor::fromRgba(ColoriMesi[m]));
     }
 }
 

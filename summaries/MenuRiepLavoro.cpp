@@ -35,10 +35,8 @@ QString uscitaMese(const QString& testo) {
 // The names of the month combos: "Gennaio" to "Dicembre".
 QStringList nomiMesi() {
     QStringList nomi;
-    for (const Periodo& mese : Periodi(Periodicita::Mensile)) {
-        QString nome = mese.nome.toString();
-        nome[0] = nome[0].toUpper();
-        nomi << nome;
+    for (const QStringView nome : NomiMesi) {
+        nomi << nome.toString();
     }
     return nomi;
 }

@@ -9,6 +9,7 @@
 #include "common/nucleo/Orologio.h"
 #include "summaries/GraficoIncassi.h"
 #include "summaries/IncassiMensili.h"
+#include "summaries/PeriodiRiepilogo.h"
 
 #include <QPrinter>
 
@@ -40,8 +41,8 @@ TfrmStatistiche::TfrmStatistiche(QWidget* proprietario)
     : FinestraBase(proprietario), ui(Disegno<Ui::TfrmStatistiche>(this)) {
     setWindowState(Qt::WindowMaximized);
     ui->txtAnno->setMaxLength(4);
-    for (std::size_t m = 0; m < MesiIncassi.size(); ++m) {
-        totali_[m] = findChild<QLabel*>(MesiIncassi[m].etichettaTotale.toString());
+    for (std::size_t m = 0; m < NomiMesi.size(); ++m) {
+        totali_[m] = findChild<QLabel*>(QStringLiteral("mem") + NomiMesi[m].toString());
         Q_ASSERT(totali_[m] != nullptr);
     }
     PreparaGraficoIncassi(*ui->ChartStats);

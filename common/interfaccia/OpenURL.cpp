@@ -8,13 +8,6 @@
 
 namespace {
 
-QString senzaVirgolette(const QString& testo) {
-    if (testo.size() >= 2 && testo.front() == u'"' && testo.back() == u'"') {
-        return testo.mid(1, testo.size() - 2);
-    }
-    return testo;
-}
-
 bool iniziaPer(const QString& testo, QLatin1String prefisso) {
     return testo.startsWith(prefisso, Qt::CaseInsensitive);
 }
@@ -42,11 +35,10 @@ QString AperturaNonRiuscita(const QUrl& indirizzo) {
 }
 
 void TMisc::Open(const QString& bersaglio) {
-    const QString testo = senzaVirgolette(bersaglio);
-    const bool indirizzo = iniziaPer(testo, QLatin1String("mailto:")) ||
-                           iniziaPer(testo, QLatin1String("http://")) ||
-                           iniziaPer(testo, QLatin1String("https://"));
-    const QUrl url = indirizzo ? QUrl(testo) : QUrl::fromLocalFile(testo);
+    const bool indirizzo = iniziaPer(bersaglio, QLatin1String("mailto:")) ||
+                           iniziaPer(bersaglio, QLatin1String("http://")) ||
+                           iniziaPer(bersaglio, QLatin1String("https://"));
+    const QUrl url = indirizzo ? QUrl(bersaglio) : QUrl::fromLocalFile(bersaglio);
     // The answer comes after the caller went on: the warning goes over the
     // window the operator works in by then.
     interazione().apri(url, [url] {

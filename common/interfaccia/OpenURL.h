@@ -9,7 +9,7 @@ class TMisc {
 public:
     // Hands the target to the interaction layer: "mailto:..." as a mail link,
     // an http or https address as a web address, anything else as a local
-    // file or folder. Surrounding double quotes are not part of the target.
+    // file or folder, each as it is (no quotes around it).
     // Returns at once; when the desktop reports that it could not open the
     // target, a warning naming it is shown over the active window.
     static void Open(const QString& bersaglio);

@@ -19,12 +19,11 @@ TEST_F(Apertura, HandsEachKindOfTargetToTheDesktopAsAUrl) {
         QUrl atteso;
     } casi[] = {
         {"/cartella con spazi/Guida.pdf", QUrl::fromLocalFile("/cartella con spazi/Guida.pdf")},
-        {"\"/cartella con spazi/Guida.pdf\"", QUrl::fromLocalFile("/cartella con spazi/Guida.pdf")},
         {"/prog/Documenti_Allegati/", QUrl::fromLocalFile("/prog/Documenti_Allegati/")},
         {"/prog/#1 100%.xls", QUrl::fromLocalFile("/prog/#1 100%.xls")},
         {"https://www.quadrivello.it", QUrl("https://www.quadrivello.it")},
         {"HTTP://www.quadrivello.it/a b", QUrl("http://www.quadrivello.it/a%20b")},
-        {"\"mailto:cliente@esempio.it\"", QUrl("mailto:cliente@esempio.it")},
+        {"mailto:cliente@esempio.it", QUrl("mailto:cliente@esempio.it")},
         {"mailto:a@b.it?subject=Oggetto con spazi&body=Salve, testo:",
          QUrl("mailto:a@b.it?subject=Oggetto%20con%20spazi&body=Salve,%20testo:")},
     };
@@ -44,17 +43,17 @@ TEST_F(Apertura, AFailedOpenWarnsOnceNamingTheTargetAndASuccessIsSilent) {
         bool riuscita;
         QString avviso; // empty: none
     } casi[] = {
-        {"\"/cartella con spazi/Guida.pdf\"", false,
+        {"/cartella con spazi/Guida.pdf", false,
          "Attenzione: il sistema non è riuscito ad aprire il file \"/cartella con "
          "spazi/Guida.pdf\"."
          "\r\n\r\nAccertarsi che il file esista e che sul computer sia installato un programma in "
          "grado di aprirlo."},
-        {"\"/cartella con spazi/Guida.pdf\"", true, {}},
+        {"/cartella con spazi/Guida.pdf", true, {}},
         {"https://www.quadrivello.it/pagina", false,
          "Attenzione: il sistema non è riuscito ad aprire l'indirizzo "
          "\"https://www.quadrivello.it/pagina\".\r\n\r\nAccertarsi che sul computer sia installato "
          "un browser."},
-        {"\"mailto:cliente@esempio.it?subject=Oggetto con spazi&body=Salve\"", false,
+        {"mailto:cliente@esempio.it?subject=Oggetto con spazi&body=Salve", false,
          "Attenzione: il sistema non è riuscito ad aprire un nuovo messaggio di posta per "
          "l'indirizzo \"cliente@esempio.it\".\r\n\r\nAccertarsi che sul computer sia installato un "
          "programma di posta elettronica."},

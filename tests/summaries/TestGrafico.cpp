@@ -84,8 +84,8 @@ protected:
     // The month patches of the drawing (the legend's samples are smaller).
     std::vector<Macchia> mesi(const QImage& immagine) const {
         std::vector<Macchia> macchie;
-        for (const MeseIncassi& mese : MesiIncassi) {
-            macchie.push_back(macchiaMaggiore(immagine, mese.colore));
+        for (const QRgb colore : ColoriMesi) {
+            macchie.push_back(macchiaMaggiore(immagine, colore));
         }
         return macchie;
     }
