@@ -22,7 +22,7 @@
 // opens its files only there).
 inline QString FileBenchmark(const QString& nome) {
     static QTemporaryDir cartella;
-    static const bool impostata = (CartellaProgramma::imposta(cartella.path()), true);
+    static const bool impostata = (CartellaProgramma::Imposta(cartella.path()), true);
     Q_UNUSED(impostata);
     return cartella.filePath(nome);
 }

@@ -20,7 +20,7 @@ struct Archivi {
     }
 };
 
-const Archivi& archivi() {
+const Archivi& ArchiviComuni() {
     static const Archivi istanza;
     return istanza;
 }
@@ -44,16 +44,16 @@ void DecodificaArchivio(benchmark::State& stato, const QString& percorso) {
 }
 
 void BM_ScorriRicevute(benchmark::State& stato) {
-    DecodificaArchivio<TRicevuta>(stato, archivi().ricevute);
+    DecodificaArchivio<TRicevuta>(stato, ArchiviComuni().ricevute);
 }
 void BM_LetturaSempliceRicevute(benchmark::State& stato) {
-    LetturaSemplice(stato, archivi().ricevute, TRicevuta::dimensione);
+    LetturaSemplice(stato, ArchiviComuni().ricevute, TRicevuta::dimensione);
 }
 void BM_ScorriClienti(benchmark::State& stato) {
-    DecodificaArchivio<TSchedaCliente>(stato, archivi().clienti);
+    DecodificaArchivio<TSchedaCliente>(stato, ArchiviComuni().clienti);
 }
 void BM_LetturaSempliceClienti(benchmark::State& stato) {
-    LetturaSemplice(stato, archivi().clienti, TSchedaCliente::dimensione);
+    LetturaSemplice(stato, ArchiviComuni().clienti, TSchedaCliente::dimensione);
 }
 
 BENCHMARK(BM_ScorriRicevute)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 
 namespace {
 
-template <typename Finestra> void apri(QWidget* proprietario, const QString& valore) {
+template <typename Finestra> void Apri(QWidget* proprietario, const QString& valore) {
     EseguiDialogo<Finestra>(proprietario, [&valore](Finestra& f) { f.ImpostaValore(valore); });
 }
 
@@ -17,16 +17,16 @@ template <typename Finestra> void apri(QWidget* proprietario, const QString& val
 void ApriControllo(QWidget* proprietario, Controllo controllo, const QString& valore) {
     switch (controllo) {
     case Controllo::CodFisc:
-        apri<TfrmCodFisc>(proprietario, valore);
+        Apri<TfrmCodFisc>(proprietario, valore);
         break;
     case Controllo::PartitaIva:
-        apri<TfrmPartitaIva>(proprietario, valore);
+        Apri<TfrmPartitaIva>(proprietario, valore);
         break;
     case Controllo::Carta:
-        apri<TfrmCarta>(proprietario, valore);
+        Apri<TfrmCarta>(proprietario, valore);
         break;
     case Controllo::Iban:
-        apri<TfrmIban>(proprietario, valore);
+        Apri<TfrmIban>(proprietario, valore);
         break;
     }
 }

@@ -7,7 +7,7 @@
 
 TfrmCarta* frmCarta = nullptr;
 
-TfrmCarta::TfrmCarta(QWidget* parent) : FinestraControllo(parent) {}
+TfrmCarta::TfrmCarta(QWidget* proprietario) : FinestraControllo(proprietario) {}
 
 void TfrmCarta::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmCarta>(this);

@@ -7,7 +7,7 @@
 
 TfrmCodFisc* frmCodFisc = nullptr;
 
-TfrmCodFisc::TfrmCodFisc(QWidget* parent) : FinestraControllo(parent) {}
+TfrmCodFisc::TfrmCodFisc(QWidget* proprietario) : FinestraControllo(proprietario) {}
 
 void TfrmCodFisc::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmCodFisc>(this);

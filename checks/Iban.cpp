@@ -7,7 +7,7 @@
 
 TfrmIban* frmIban = nullptr;
 
-TfrmIban::TfrmIban(QWidget* parent) : FinestraControllo(parent) {}
+TfrmIban::TfrmIban(QWidget* proprietario) : FinestraControllo(proprietario) {}
 
 void TfrmIban::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmIban>(this);

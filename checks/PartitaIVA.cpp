@@ -7,7 +7,7 @@
 
 TfrmPartitaIva* frmPartitaIva = nullptr;
 
-TfrmPartitaIva::TfrmPartitaIva(QWidget* parent) : FinestraControllo(parent) {}
+TfrmPartitaIva::TfrmPartitaIva(QWidget* proprietario) : FinestraControllo(proprietario) {}
 
 void TfrmPartitaIva::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmPartitaIva>(this);

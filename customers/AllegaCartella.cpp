@@ -21,9 +21,9 @@ void TfrmAllegaCartella::CostruisciDisegno() {
         {ui->txtFile03, ui->txtDesc03, ui->btnSfoglia03, ui->btnApri03, ui->imgCancella03},
     }};
     // A fixed border at the size the design takes, in the middle of the screen.
-    senzaPulsantiNellaBarra(this);
+    SenzaPulsantiNellaBarra(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    centraSulloSchermo(this);
+    CentraSulloSchermo(this);
     for (int i = 0; i < static_cast<int>(slot_.size()); ++i) {
         const Slot& s = slot_[i];
         connect(s.sfoglia, &QPushButton::clicked, this, [this, i] { btnSfogliaClick(i); });
@@ -60,15 +60,15 @@ AllegatiCliente TfrmAllegaCartella::Allegati() const {
 // is reported and leaves the slot as it was.
 void TfrmAllegaCartella::btnSfogliaClick(int slot) {
     const QString scelto =
-        interazione().scegliFile(this, QStringLiteral("Selezionare il file da allegare:"),
-                                 QStringLiteral("Tutti i file (*.*)|*"));
+        InterazioneCorrente().scegliFile(this, QStringLiteral("Selezionare il file da allegare:"),
+                                         QStringLiteral("Tutti i file (*.*)|*"));
     const EsitoAllegato esito = AllegaFile(
-        scelto, [this] { return interazione().domanda(this, DomandaSovrascriviAllegato); });
+        scelto, [this] { return InterazioneCorrente().domanda(this, DomandaSovrascriviAllegato); });
     if (esito.nome) {
         slot_[slot].file->setText(*esito.nome);
     }
     if (!esito.errore.isEmpty()) {
-        interazione().errore(this, esito.errore);
+        InterazioneCorrente().errore(this, esito.errore);
     }
 }
 

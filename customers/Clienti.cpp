@@ -30,7 +30,7 @@ TfrmClienti* frmClienti = nullptr;
 namespace {
 
 // A province list with no item chosen; its text stays.
-void senzaScelta(QComboBox* provincia) {
+void SenzaScelta(QComboBox* provincia) {
     const QString testo = provincia->currentText();
     provincia->setCurrentIndex(-1);
     provincia->setEditText(testo);
@@ -48,9 +48,9 @@ TfrmClienti::TfrmClienti(QWidget* proprietario)
         provincia->addItems(Province());
         provincia->setCurrentIndex(-1);
         // The chosen item is cleared before the field takes the focus.
-        suEvento(provincia, [provincia](QEvent* evento) {
+        SuEvento(provincia, [provincia](QEvent* evento) {
             if (evento->type() == QEvent::FocusIn) {
-                senzaScelta(provincia);
+                SenzaScelta(provincia);
             }
             return false;
         });
@@ -118,8 +118,8 @@ void TfrmClienti::FormClose() {
 }
 
 void TfrmClienti::cmdNuovoClick() {
-    senzaScelta(ui->txtProvNasc);
-    senzaScelta(ui->txtProvRes);
+    SenzaScelta(ui->txtProvNasc);
+    SenzaScelta(ui->txtProvRes);
     campi_.carica(SchedaClienteNuova());
     scheda_.svuotaNumero();
     ui->txtCliente->setFocus();
@@ -127,14 +127,15 @@ void TfrmClienti::cmdNuovoClick() {
 
 void TfrmClienti::cmdSalvaClick() {
     if (Taglia(ui->txtCliente->text()).isEmpty()) {
-        interazione().avviso(this, QStringLiteral("Attenzione: per salvare la scheda è necessario "
-                                                  "indicare il nome del cliente."));
+        InterazioneCorrente().avviso(
+            this, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                 "indicare il nome del cliente."));
         ui->txtCliente->setFocus();
         return;
     }
     const TSchedaCliente scheda = Scheda();
     if (const auto lungo = CampoClienteTroppoLungo(scheda)) {
-        interazione().avviso(this, lungo->avviso);
+        InterazioneCorrente().avviso(this, lungo->avviso);
         if (QWidget* campo = campi_.controllo(static_cast<TSchedaCliente::Campo>(lungo->campo))) {
             campo->setFocus();
         }
@@ -145,7 +146,7 @@ void TfrmClienti::cmdSalvaClick() {
 
 void TfrmClienti::cmdDuplicaClick() {
     if (Numero() == 0) {
-        interazione().avviso(
+        InterazioneCorrente().avviso(
             this, QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto "
                                  "dopo che questa è stata inserita in archivio."));
         return;
@@ -154,11 +155,11 @@ void TfrmClienti::cmdDuplicaClick() {
     ImpostaAllegati({});
     scheda_.svuotaNumero();
     if (!ArchivioContatti(PercorsoArchivioContatti()).tocca()) {
-        interazione().errore(this, MessaggioAccessoArchivio);
+        InterazioneCorrente().errore(this, MessaggioAccessoArchivio);
         return;
     }
     ui->txtCliente->setFocus();
-    interazione().informazione(
+    InterazioneCorrente().informazione(
         this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
                              "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in "
                              "archivio."));

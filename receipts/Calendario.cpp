@@ -11,9 +11,9 @@ TfrmCalendario::TfrmCalendario(QWidget* proprietario) : FinestraBase(proprietari
 void TfrmCalendario::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmCalendario>(this);
     adjustSize();
-    bordoFissoSenzaPulsanti(this);
-    centraSulProprietario(this);
-    ui->calAppuntamenti->setSelectedDate(Orologio::oggi());
+    BordoFissoSenzaPulsanti(this);
+    CentraSulProprietario(this);
+    ui->calAppuntamenti->setSelectedDate(Orologio::Oggi());
     connect(ui->btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
 }

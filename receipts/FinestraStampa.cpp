@@ -9,8 +9,8 @@
 
 void FinestraStampa::collega(QPushButton* btnStampa, QPushButton* btnAnnulla,
                              QLineEdit* txtDenominazioneDitta) {
-    bordoFissoSenzaPulsanti(this);
-    centraSulProprietario(this);
+    BordoFissoSenzaPulsanti(this);
+    CentraSulProprietario(this);
     ditta_ = txtDenominazioneDitta;
     ditta_->hide();
     connect(btnStampa, &QPushButton::clicked, this, &FinestraStampa::btnStampaClick);

@@ -38,7 +38,7 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
 TfrmMenuRicevute::~TfrmMenuRicevute() = default;
 
 void TfrmMenuRicevute::FormShow() {
-    ui->txtAnnoPreventivi->setText(Orologio::oggi().toString(QStringLiteral("yyyy")));
+    ui->txtAnnoPreventivi->setText(Orologio::Oggi().toString(QStringLiteral("yyyy")));
     uscita_ = Uscita::Avvio;
     ui->txtAnnoPreventivi->setFocus();
 }
@@ -61,7 +61,7 @@ void TfrmMenuRicevute::btnApriPreventiviClick() {
     // The year names a file: four digits and nothing else.
     const QString testo = ui->txtAnnoPreventivi->text();
     if (testo.size() != 4 || !SoloCifre(testo)) {
-        interazione().avviso(
+        InterazioneCorrente().avviso(
             this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         ui->txtAnnoPreventivi->setFocus();
         return;

@@ -80,15 +80,15 @@ void TfrmRicevute::CaricaScheda(const TRicevuta& ricevuta, qint64 numero) {
 }
 
 void TfrmRicevute::NuovaScheda() {
-    const QDateTime adesso = Orologio::adesso();
-    const QString oggi = Formati::scriviData(adesso.date());
+    const QDateTime adesso = Orologio::Adesso();
+    const QString oggi = Formati::ScriviData(adesso.date());
     ui->txtData->setText(oggi);
     ui->txtVeicolo->clear();
     ui->txtTarga->clear();
     ui->txtCliente->clear();
     ui->txtDataInizio->setText(oggi);
-    ui->txtDaOre->setText(Formati::scriviOra(adesso.time().hour()));
-    ui->txtDaMin->setText(Formati::scriviOra(adesso.time().minute()));
+    ui->txtDaOre->setText(Formati::ScriviOra(adesso.time().hour()));
+    ui->txtDaMin->setText(Formati::ScriviOra(adesso.time().minute()));
     ui->txtDataFine->setText(oggi);
     ui->txtAOre->setText(QStringLiteral("00"));
     ui->txtAMin->setText(QStringLiteral("00"));
@@ -111,7 +111,7 @@ void TfrmRicevute::FormShow() {
 
 void TfrmRicevute::FormClose() {
     if (!tariffaOraria.scrivi(Taglia(ui->txtTariffa->text()))) {
-        interazione().errore(this, tariffaNonSalvata);
+        InterazioneCorrente().errore(this, tariffaNonSalvata);
     }
     Navigazione::MostraAvvio();
 }
@@ -136,7 +136,7 @@ void TfrmRicevute::cmdEsciClick() {
 }
 
 void TfrmRicevute::mostraAvviso(const Avviso& avviso) {
-    interazione().avviso(this, avviso.testo);
+    InterazioneCorrente().avviso(this, avviso.testo);
     campi_.controllo(avviso.campo)->setFocus();
 }
 
@@ -236,7 +236,7 @@ void TfrmRicevute::btnFocusClick() {
 
 void TfrmRicevute::apriCalendario(TRicevuta::Campo campo) {
     if (const std::optional<QDate> data = EseguiDialogo<TfrmCalendario>(this)) {
-        campi_.imposta(campo, Formati::scriviData(*data));
+        campi_.imposta(campo, Formati::ScriviData(*data));
     }
 }
 
@@ -299,9 +299,9 @@ void TfrmRicevute::regoleCampi() {
     // empties it first.
     for (const auto campo : {TRicevuta::TotOre, TRicevuta::Tariffa, TRicevuta::Sconto}) {
         auto* riga = static_cast<QLineEdit*>(campi_.controllo(campo));
-        suTasto(riga, [riga, larghezza = TRicevuta::campi[campo].larghezza](QKeyEvent* evento) {
-            const bool passa = Tasti::invio(evento) || Tasti::passaPerCodice(evento) ||
-                               Tasti::tabulazione(evento) || Tasti::modificatore(evento);
+        SuTasto(riga, [riga, larghezza = TRicevuta::campi[campo].larghezza](QKeyEvent* evento) {
+            const bool passa = Tasti::Invio(evento) || Tasti::PassaPerCodice(evento) ||
+                               Tasti::Tabulazione(evento) || Tasti::Modificatore(evento);
             if (!passa && !Taglia(riga->text()).isEmpty() && riga->text().size() > larghezza) {
                 riga->clear();
             }
@@ -384,15 +384,15 @@ void TfrmRicevute::comandi() {
          {std::pair{ui->impData, ui->txtData}, std::pair{ui->impDataInizio, ui->txtDataInizio},
           std::pair{ui->impDataFine, ui->txtDataFine}}) {
         connect(immagine, &QAbstractButton::clicked, this,
-                [campo = campo] { campo->setText(Formati::scriviData(Orologio::oggi())); });
+                [campo = campo] { campo->setText(Formati::ScriviData(Orologio::Oggi())); });
     }
     for (const auto& [immagine, ore, minuti] :
          {std::tuple{ui->impOraInizio, ui->txtDaOre, ui->txtDaMin},
           std::tuple{ui->impOraFine, ui->txtAOre, ui->txtAMin}}) {
         connect(immagine, &QAbstractButton::clicked, this, [ore = ore, minuti = minuti] {
-            const QTime adesso = Orologio::adesso().time();
-            ore->setText(Formati::scriviOra(adesso.hour()));
-            minuti->setText(Formati::scriviOra(adesso.minute()));
+            const QTime adesso = Orologio::Adesso().time();
+            ore->setText(Formati::ScriviOra(adesso.hour()));
+            minuti->setText(Formati::ScriviOra(adesso.minute()));
         });
     }
 }

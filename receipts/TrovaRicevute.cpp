@@ -8,7 +8,7 @@ TfrmTrovaRicevute* frmTrovaRicevute = nullptr;
 
 namespace {
 
-QString testoTrovate(qsizetype trovate) {
+QString TestoTrovate(qsizetype trovate) {
     return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(trovate);
 }
 
@@ -16,7 +16,7 @@ QString testoTrovate(qsizetype trovate) {
 
 TfrmTrovaRicevute::TfrmTrovaRicevute(QWidget* proprietario)
     : FinestraRicerca(proprietario, TipoElenco::TrovaRicevute,
-                      QStringLiteral("Riepilogo ricevute e tagliandi"), testoTrovate) {}
+                      QStringLiteral("Riepilogo ricevute e tagliandi"), TestoTrovate) {}
 
 void TfrmTrovaRicevute::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmTrovaRicevute>(this);

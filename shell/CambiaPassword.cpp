@@ -32,10 +32,10 @@ const QString carattereNonAmmesso =
 const QString completata = QStringLiteral("Modifica della password completata con successo.");
 } // namespace
 
-TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
-    : QWidget(parent), ui(Disegno<Ui::TfrmCambiaPassword>(this)) {
-    bordoFissoSenzaPulsanti(this);
-    centraSulloSchermo(this);
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget* proprietario)
+    : QWidget(proprietario), ui(Disegno<Ui::TfrmCambiaPassword>(this)) {
+    BordoFissoSenzaPulsanti(this);
+    CentraSulloSchermo(this);
     const struct {
         QLineEdit* campo;
         QLineEdit* prossimo;
@@ -45,8 +45,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
         {ui->txtConferma, ui->txtPasswordOld},
     };
     for (const auto& c : campi) {
-        preparaCampoPassword(c.campo, [this] { txtPasswordChange(); });
-        suTasto(c.campo, [this, prossimo = c.prossimo](QKeyEvent* evento) {
+        PreparaCampoPassword(c.campo, [this] { txtPasswordChange(); });
+        SuTasto(c.campo, [this, prossimo = c.prossimo](QKeyEvent* evento) {
             return txtKeyDown(evento, prossimo);
         });
     }
@@ -82,7 +82,7 @@ void TfrmCambiaPassword::txtPasswordChange() {
 }
 
 bool TfrmCambiaPassword::txtKeyDown(QKeyEvent* evento, QLineEdit* prossimo) {
-    if (!Tasti::invio(evento)) {
+    if (!Tasti::Invio(evento)) {
         return false;
     }
     prossimo->setFocus();
@@ -90,14 +90,14 @@ bool TfrmCambiaPassword::txtKeyDown(QKeyEvent* evento, QLineEdit* prossimo) {
 }
 
 void TfrmCambiaPassword::cmdOKClick() {
-    const std::optional<QString> memorizzata = ArchivioPassword::leggi();
+    const std::optional<QString> memorizzata = ArchivioPassword::Leggi();
     if (!memorizzata) {
-        interazione().messaggio(this, erroreModifica);
+        InterazioneCorrente().messaggio(this, erroreModifica);
         return;
     }
     ui->lblMemory->setText(*memorizzata);
     if (!PasswordCorrisponde(ui->txtPasswordOld->text(), ui->lblMemory->text())) {
-        interazione().messaggio(this, vecchiaErrata);
+        InterazioneCorrente().messaggio(this, vecchiaErrata);
         ui->txtPasswordOld->clear();
         ui->txtPasswordOld->setFocus();
         return;
@@ -110,18 +110,18 @@ void TfrmCambiaPassword::cmdOKClick() {
         rifiuto = carattereNonAmmesso;
     }
     if (!rifiuto.isEmpty()) {
-        interazione().messaggio(this, rifiuto);
+        InterazioneCorrente().messaggio(this, rifiuto);
         ui->txtPasswordNew->clear();
         ui->txtConferma->clear();
         ui->txtPasswordNew->setFocus();
         return;
     }
     ui->lblMemory->setText(Encrypt(Taglia(MaiuscoloAscii(nuova))));
-    if (!ArchivioPassword::scrivi(Taglia(ui->lblMemory->text()))) {
-        interazione().messaggio(this, erroreModifica);
+    if (!ArchivioPassword::Scrivi(Taglia(ui->lblMemory->text()))) {
+        InterazioneCorrente().messaggio(this, erroreModifica);
         return;
     }
-    interazione().messaggio(this, completata);
+    InterazioneCorrente().messaggio(this, completata);
     close();
 }
 

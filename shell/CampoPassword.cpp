@@ -5,10 +5,10 @@
 
 #include <QLineEdit>
 
-void preparaCampoPassword(QLineEdit* campo, const std::function<void()>& regola) {
+void PreparaCampoPassword(QLineEdit* campo, const std::function<void()>& regola) {
     QWidget* cornice = CorniceDi(campo);
     Q_ASSERT(cornice != nullptr);
     CollegaCornice(campo, cornice);
     QObject::connect(campo, &QLineEdit::textChanged, campo, [regola] { regola(); });
-    suRilascio(campo, [regola](QKeyEvent*) { regola(); });
+    SuRilascio(campo, [regola](QKeyEvent*) { regola(); });
 }

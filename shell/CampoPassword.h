@@ -11,4 +11,4 @@ class QWidget;
 // behind it, shown only while the edit has the focus;
 // and the rule that runs on every change of its text and every key released
 // in it (the windows' Change and KeyUp handlers).
-void preparaCampoPassword(QLineEdit* campo, const std::function<void()>& regola);
+void PreparaCampoPassword(QLineEdit* campo, const std::function<void()>& regola);

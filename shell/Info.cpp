@@ -7,12 +7,12 @@
 
 TfrmInfo* frmInfo = nullptr;
 
-TfrmInfo::TfrmInfo(QWidget* parent) : FinestraBase(parent) {}
+TfrmInfo::TfrmInfo(QWidget* proprietario) : FinestraBase(proprietario) {}
 
 void TfrmInfo::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmInfo>(this);
-    bordoFissoSenzaPulsanti(this);
-    centraSulloSchermo(this);
+    BordoFissoSenzaPulsanti(this);
+    CentraSulloSchermo(this);
     ui->lnkWeb->setText(Produttore::posta);
     ui->lnkWeb->lega(ui->imgEmail);
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmInfo::lnkWebClick);

@@ -14,7 +14,7 @@ class TfrmInfo;
 class TfrmInfo : public FinestraBase<QDialog> {
     Q_OBJECT
 public:
-    explicit TfrmInfo(QWidget* parent = nullptr);
+    explicit TfrmInfo(QWidget* proprietario = nullptr);
     ~TfrmInfo() override;
 
     void lnkWebClick();

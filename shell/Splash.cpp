@@ -7,12 +7,12 @@
 
 TfrmSplash* frmSplash = nullptr;
 
-TfrmSplash::TfrmSplash(QWidget* parent) : FinestraBase(parent) {}
+TfrmSplash::TfrmSplash(QWidget* proprietario) : FinestraBase(proprietario) {}
 
 void TfrmSplash::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmSplash>(this);
-    bordoFissoSenzaPulsanti(this);
-    centraSulProprietario(this);
+    BordoFissoSenzaPulsanti(this);
+    CentraSulProprietario(this);
     ui->lnkWeb->setText(Produttore::testoSitoWeb);
     ui->lnkWeb->lega(ui->imgWeb);
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmSplash::lnkWebClick);

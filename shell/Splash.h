@@ -14,7 +14,7 @@ class TfrmSplash;
 class TfrmSplash : public FinestraBase<QDialog> {
     Q_OBJECT
 public:
-    explicit TfrmSplash(QWidget* parent = nullptr);
+    explicit TfrmSplash(QWidget* proprietario = nullptr);
     ~TfrmSplash() override;
 
     void lnkWebClick();

@@ -9,7 +9,7 @@
 namespace {
 
 template <typename Riepilogo>
-void mostra(QWidget* proprietario, const QString& archivio, const QString& anno) {
+void Mostra(QWidget* proprietario, const QString& archivio, const QString& anno) {
     EseguiDialogo<Riepilogo>(proprietario,
                              [&](Riepilogo& r) { r.ImpostaArchivio(archivio, anno); });
 }
@@ -17,16 +17,16 @@ void mostra(QWidget* proprietario, const QString& archivio, const QString& anno)
 } // namespace
 
 void MostraRiepilogoAnnuale(QWidget* proprietario, const QString& archivio, const QString& anno) {
-    mostra<TfrmRiepAnnuale>(proprietario, archivio, anno);
+    Mostra<TfrmRiepAnnuale>(proprietario, archivio, anno);
 }
 
 void MostraRiepilogoMensile(QWidget* proprietario, const QString& archivio, const QString& anno) {
-    mostra<TfrmRiepMensile>(proprietario, archivio, anno);
+    Mostra<TfrmRiepMensile>(proprietario, archivio, anno);
 }
 
 void MostraRiepilogoTrimestrale(QWidget* proprietario, const QString& archivio,
                                 const QString& anno) {
-    mostra<TfrmRiepTrimestrale>(proprietario, archivio, anno);
+    Mostra<TfrmRiepTrimestrale>(proprietario, archivio, anno);
 }
 
 void MostraStatistiche() {

@@ -10,7 +10,7 @@
 namespace {
 
 // The help of the three summaries.
-QStringList paragrafiGuida() {
+QStringList ParagrafiGuida() {
     return {
         QStringLiteral(
             "I pulsanti contrassegnati dalle lettere M, T e A nella scheda delle ricevute "
@@ -124,7 +124,7 @@ void FinestraRiepilogo::btnStampaClick() {
 }
 
 void FinestraRiepilogo::imgGuidaClick() {
-    MostraGuida(this, QStringLiteral("Riepilogo ricevute emesse."), paragrafiGuida());
+    MostraGuida(this, QStringLiteral("Riepilogo ricevute emesse."), ParagrafiGuida());
 }
 
 void FinestraRiepilogo::btnEsciClick() {

@@ -8,7 +8,7 @@
 
 namespace {
 
-Grafico::Testo testo(const QString& testo, int punti, QRgb colore) {
+Grafico::Testo Testo(const QString& testo, int punti, QRgb colore) {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSize(punti);
     font.setBold(true);
@@ -18,9 +18,9 @@ Grafico::Testo testo(const QString& testo, int punti, QRgb colore) {
 } // namespace
 
 void PreparaGraficoIncassi(Grafico& grafico) {
-    grafico.impostaTitolo(testo(QStringLiteral("Statistiche incassi percepiti"), 20, 0xFFD04498));
+    grafico.impostaTitolo(Testo(QStringLiteral("Statistiche incassi percepiti"), 20, 0xFFD04498));
     grafico.impostaPiede(
-        testo(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), 11, 0xFF7294F9));
+        Testo(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), 11, 0xFF7294F9));
     grafico.impostaTitoloLegenda(QStringLiteral("Incassi:"));
 }
 

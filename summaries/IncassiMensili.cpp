@@ -8,7 +8,7 @@
 namespace {
 
 // Characters da to da + n - 1 (from 0) of a text followed by blanks, trimmed.
-QStringView pezzo(QStringView testo, qsizetype da, qsizetype n) {
+QStringView Pezzo(QStringView testo, qsizetype da, qsizetype n) {
     return TagliaVista(da < testo.size() ? testo.mid(da, n) : QStringView());
 }
 
@@ -34,8 +34,8 @@ IncassiAnno LeggiIncassiMensili(const QString& anno) {
     const bool letto =
         ArchivioRicevute(lettura.percorso).scorri([&](qint64, const TRicevuta& ricevuta) {
             const QString& data = ricevuta[TRicevuta::Data];
-            const int m = NumeroMesePezzo(pezzo(data, 3, 2)) - 1;
-            if (m < 0 || pezzo(data, 6, 4) != annoTagliato) {
+            const int m = NumeroMesePezzo(Pezzo(data, 3, 2)) - 1;
+            if (m < 0 || Pezzo(data, 6, 4) != annoTagliato) {
                 return true;
             }
             const auto importo = LeggiDecimale(ricevuta[TRicevuta::Totale]);

@@ -38,7 +38,7 @@ private:
     std::array<Periodo, 4> trimestri_;
 };
 
-const Tabelle& tabelle() {
+const Tabelle& TabellePeriodi() {
     static const Tabelle tabelle;
     return tabelle;
 }
@@ -47,9 +47,9 @@ const Tabelle& tabelle() {
 
 std::span<const Periodo> Periodi(Periodicita periodicita) {
     if (periodicita == Periodicita::Mensile) {
-        return tabelle().mesi();
+        return TabellePeriodi().mesi();
     }
-    return tabelle().trimestri();
+    return TabellePeriodi().trimestri();
 }
 
 QStringList VociSelezione(Periodicita periodicita) {

@@ -10,7 +10,7 @@ TfrmRiepLavoro* frmRiepLavoro = nullptr;
 
 namespace {
 
-QStringList paragrafiGuida() {
+QStringList ParagrafiGuida() {
     return {
         QStringLiteral(
             "Il Riepilogo Incassi mostra gli incassi delle ricevute emesse ai clienti del "
@@ -87,7 +87,7 @@ void TfrmRiepLavoro::btnStampaClick() {
 }
 
 void TfrmRiepLavoro::imgGuidaClick() {
-    MostraGuida(this, QStringLiteral("Applicazione Riepilogo Incassi."), paragrafiGuida());
+    MostraGuida(this, QStringLiteral("Applicazione Riepilogo Incassi."), ParagrafiGuida());
 }
 
 void TfrmRiepLavoro::btnEsciClick() {

@@ -17,7 +17,7 @@ TfrmStatistiche* frmStatistiche = nullptr;
 
 namespace {
 
-QStringList guida() {
+QStringList Guida() {
     return {
         QStringLiteral(
             "L'applicazione Statistiche Incassi mostra e stampa i grafici degli incassi mensili "
@@ -68,7 +68,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* proprietario)
 TfrmStatistiche::~TfrmStatistiche() = default;
 
 void TfrmStatistiche::FormShow() {
-    ui->txtAnno->setText(Orologio::oggi().toString(QStringLiteral("yyyy")));
+    ui->txtAnno->setText(Orologio::Oggi().toString(QStringLiteral("yyyy")));
     ui->txtAnno->setFocus();
     ui->ChartStats->svuota();
     ui->panContainer->hide();
@@ -84,7 +84,7 @@ void TfrmStatistiche::FormClose() {
 void TfrmStatistiche::btnApriClick() {
     const IncassiAnno lettura = LeggiIncassiMensili(ui->txtAnno->text());
     if (lettura.esito == IncassiAnno::Esito::AnnoNonValido) {
-        interazione().avviso(this, AvvisoAnnoQuattroCifre);
+        InterazioneCorrente().avviso(this, AvvisoAnnoQuattroCifre);
         ui->txtAnno->setFocus();
         return;
     }
@@ -110,29 +110,30 @@ void TfrmStatistiche::btnTortaClick() {
 }
 
 void TfrmStatistiche::btnStampaClick() {
-    if (!interazione().domanda(
+    if (!InterazioneCorrente().domanda(
             this, QStringLiteral("Si vuole stampare il presente grafico statistico?"))) {
         return;
     }
     const std::optional<QString> risposta =
-        interazione().chiediValore(this, QStringLiteral("Numero copie da stampare"),
-                                   QStringLiteral("Copie:"), QStringLiteral("1"));
+        InterazioneCorrente().chiediValore(this, QStringLiteral("Numero copie da stampare"),
+                                           QStringLiteral("Copie:"), QStringLiteral("1"));
     if (!risposta) {
         return;
     }
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setCopyCount(CopieDaStampare(*risposta));
-    if (!interazione().dialogoStampa(this, stampante)) {
+    if (!InterazioneCorrente().dialogoStampa(this, stampante)) {
         return;
     }
     // The chart comes out as many times as the print dialog says in the end.
     if (!ui->ChartStats->stampa(stampante)) {
-        interazione().erroreGenerale(this, QStringLiteral("Impossibile stampare il grafico."));
+        InterazioneCorrente().erroreGenerale(this,
+                                             QStringLiteral("Impossibile stampare il grafico."));
     }
 }
 
 void TfrmStatistiche::imgGuidaClick() {
-    MostraGuida(this, QStringLiteral("Applicazione Statistiche Incassi"), guida());
+    MostraGuida(this, QStringLiteral("Applicazione Statistiche Incassi"), Guida());
 }
 
 void TfrmStatistiche::btnEsciClick() {

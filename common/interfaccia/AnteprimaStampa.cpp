@@ -59,7 +59,7 @@ AnteprimaStampa::AnteprimaStampa(QPrinter& stampante, std::function<void(QPrinte
 }
 
 void AnteprimaStampa::stampaPagine() {
-    if (!interazione().dialogoStampa(this, stampante_)) {
+    if (!InterazioneCorrente().dialogoStampa(this, stampante_)) {
         return;
     }
     pagine_->print();

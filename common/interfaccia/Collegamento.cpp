@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 
-Collegamento::Collegamento(QWidget* parent) : QLabel(parent) {
+Collegamento::Collegamento(QWidget* proprietario) : QLabel(proprietario) {
     setCursor(Qt::PointingHandCursor);
     colora(bluScuro);
 }

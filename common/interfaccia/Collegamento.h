@@ -14,7 +14,7 @@ public:
     static constexpr QRgb bluScuro = 0xFF00008B;
     static constexpr QRgb arancio = 0xFFFFA500;
 
-    explicit Collegamento(QWidget* parent = nullptr);
+    explicit Collegamento(QWidget* proprietario = nullptr);
 
     // Binds a picture to the link: it shares the link's mouse handlers.
     void lega(QAbstractButton* immagine);

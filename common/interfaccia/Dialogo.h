@@ -6,7 +6,7 @@
 //
 //   EseguiDialogo<TfrmLogo>(this);
 //   if (const std::optional<QDate> data = EseguiDialogo<TfrmCalendario>(this)) {
-//       ui->txtData->setText(Formati::scriviData(*data));
+//       ui->txtData->setText(Formati::ScriviData(*data));
 //   }
 //
 // A dialog that gives something back declares it as a public method

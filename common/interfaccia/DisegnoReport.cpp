@@ -14,7 +14,7 @@ constexpr double rientro = 0.25;
 
 // Texts are measured at the resolution of the PDF writer, so that the lines
 // are broken the same way on every device.
-const QPaintDevice& dispositivoMisura() {
+const QPaintDevice& DispositivoMisura() {
     static const QImage immagine = [] {
         QImage i(1, 1, QImage::Format_ARGB32);
         const int puntiMetro = qRound(1200 / 0.0254);
@@ -43,13 +43,13 @@ private:
     double y_;
 };
 
-void riempi(QPainter& pittore, const OggettoReport& o, const QRectF& box) {
+void Riempi(QPainter& pittore, const OggettoReport& o, const QRectF& box) {
     if (o.sfondo.isValid()) {
         pittore.fillRect(box, o.sfondo);
     }
 }
 
-void incornicia(QPainter& pittore, const OggettoReport& o, const QRectF& box, const Scala& scala) {
+void Incornicia(QPainter& pittore, const OggettoReport& o, const QRectF& box, const Scala& scala) {
     if (o.cornice.isValid()) {
         pittore.setPen(QPen(o.cornice, scala.x(o.spessore)));
         pittore.setBrush(Qt::NoBrush);
@@ -57,7 +57,7 @@ void incornicia(QPainter& pittore, const OggettoReport& o, const QRectF& box, co
     }
 }
 
-void disegnaTesto(QPainter& pittore, const ElementoPronto& e, const QRectF& box,
+void DisegnaTesto(QPainter& pittore, const ElementoPronto& e, const QRectF& box,
                   const Scala& scala) {
     const OggettoReport& o = e.oggetto;
     const QFont carattere = CarattereOggetto(o);
@@ -94,7 +94,7 @@ void disegnaTesto(QPainter& pittore, const ElementoPronto& e, const QRectF& box,
 }
 
 // A wrapped line without the blanks at which it was broken.
-QString senzaSpaziFinali(QString riga) {
+QString SenzaSpaziFinali(QString riga) {
     while (!riga.isEmpty() && riga.back().isSpace()) {
         riga.chop(1);
     }
@@ -103,7 +103,7 @@ QString senzaSpaziFinali(QString riga) {
 
 // A picture scaled into its box with its proportions kept, from the box's
 // top-left corner or centred.
-void disegnaImmagine(QPainter& pittore, const OggettoReport& o, const QRectF& box) {
+void DisegnaImmagine(QPainter& pittore, const OggettoReport& o, const QRectF& box) {
     QSvgRenderer vettoriale;
     QSizeF misura;
     if (!o.svg.isEmpty() && vettoriale.load(o.svg)) {
@@ -126,7 +126,7 @@ void disegnaImmagine(QPainter& pittore, const OggettoReport& o, const QRectF& bo
     }
 }
 
-void disegnaElemento(QPainter& pittore, const ElementoPronto& e, const Scala& scala) {
+void DisegnaElemento(QPainter& pittore, const ElementoPronto& e, const Scala& scala) {
     const OggettoReport& o = e.oggetto;
     const QRectF box = scala.rettangolo(o.posizione);
     pittore.save();
@@ -141,13 +141,13 @@ void disegnaElemento(QPainter& pittore, const ElementoPronto& e, const Scala& sc
         pittore.restore();
         return;
     }
-    riempi(pittore, o, box);
+    Riempi(pittore, o, box);
     if (o.tipo == TipoOggetto::Testo) {
-        disegnaTesto(pittore, e, box, scala);
+        DisegnaTesto(pittore, e, box, scala);
     } else if (o.tipo == TipoOggetto::Immagine) {
-        disegnaImmagine(pittore, o, box);
+        DisegnaImmagine(pittore, o, box);
     }
-    incornicia(pittore, o, box, scala);
+    Incornicia(pittore, o, box, scala);
     pittore.restore();
 }
 
@@ -165,7 +165,7 @@ double PassoRiga(const OggettoReport& oggetto) {
     if (oggetto.interlinea) {
         return *oggetto.interlinea;
     }
-    const QPaintDevice& misura = dispositivoMisura();
+    const QPaintDevice& misura = DispositivoMisura();
     return Scala(misura).daY(QFontMetricsF(CarattereOggetto(oggetto), &misura).lineSpacing());
 }
 
@@ -176,7 +176,7 @@ QStringList RigheTesto(const OggettoReport& oggetto, const QString& testo) {
     if (!oggetto.aCapo) {
         return paragrafi;
     }
-    const QPaintDevice& misura = dispositivoMisura();
+    const QPaintDevice& misura = DispositivoMisura();
     const double larghezza = Scala(misura).x(oggetto.posizione.width() - 2 * rientro);
     QTextOption opzioni;
     opzioni.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -189,7 +189,7 @@ QStringList RigheTesto(const OggettoReport& oggetto, const QString& testo) {
         for (QTextLine riga = impaginato.createLine(); riga.isValid();
              riga = impaginato.createLine()) {
             riga.setLineWidth(larghezza);
-            righe << senzaSpaziFinali(paragrafo.mid(riga.textStart(), riga.textLength()));
+            righe << SenzaSpaziFinali(paragrafo.mid(riga.textStart(), riga.textLength()));
         }
         impaginato.endLayout();
         if (righe.size() == prima) {
@@ -204,6 +204,6 @@ void DisegnaPagina(QPainter& pittore, const PaginaPronta& pagina) {
     pittore.setRenderHint(QPainter::Antialiasing);
     pittore.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const ElementoPronto& e : pagina.elementi) {
-        disegnaElemento(pittore, e, scala);
+        DisegnaElemento(pittore, e, scala);
     }
 }

@@ -15,7 +15,7 @@ namespace {
 // The frame's widths around the window: the window's own once the window
 // manager has framed it; until then those of a framed window of the
 // program, which the same window manager frames alike.
-QMargins margini(const QWidget* finestra) {
+QMargins Margini(const QWidget* finestra) {
     if (const QWindow* propria = finestra->windowHandle()) {
         const QMargins m = propria->frameMargins();
         if (!m.isNull()) {
@@ -30,7 +30,7 @@ QMargins margini(const QWidget* finestra) {
     return {};
 }
 
-QRect areaSchermo(const QWidget* finestra) {
+QRect AreaSchermo(const QWidget* finestra) {
     const QScreen* schermo = finestra->screen();
     if (schermo == nullptr) {
         schermo = QGuiApplication::primaryScreen();
@@ -40,14 +40,14 @@ QRect areaSchermo(const QWidget* finestra) {
 
 // Places the window, frame included, in the middle of the rectangle, and
 // never beyond the screen's free area.
-void centraIn(QWidget* finestra, const QRect& riferimento) {
+void CentraIn(QWidget* finestra, const QRect& riferimento) {
     if (!riferimento.isValid()) {
         return;
     }
-    const QSize cornice = finestra->size().grownBy(margini(finestra));
+    const QSize cornice = finestra->size().grownBy(Margini(finestra));
     QPoint alto(riferimento.left() + (riferimento.width() - cornice.width()) / 2,
                 riferimento.top() + (riferimento.height() - cornice.height()) / 2);
-    const QRect area = areaSchermo(finestra);
+    const QRect area = AreaSchermo(finestra);
     if (area.isValid()) {
         alto.setX(std::clamp(alto.x(), area.left(),
                              std::max(area.left(), area.right() + 1 - cornice.width())));
@@ -79,7 +79,7 @@ public:
         });
     }
 
-    void centra() { centraIn(finestra_, riferimento_()); }
+    void centra() { CentraIn(finestra_, riferimento_()); }
 
     // Centres the window now and follows its frame and size for a while.
     void centraESegui() {
@@ -114,7 +114,7 @@ private:
 };
 
 // The helper object of that kind that the window already holds.
-template <typename Aiuto> Aiuto* aiuto(QWidget* finestra) {
+template <typename Aiuto> Aiuto* AiutoDi(QWidget* finestra) {
     for (QObject* figlio : finestra->children()) {
         if (auto* trovato = dynamic_cast<Aiuto*>(figlio)) {
             return trovato;
@@ -123,8 +123,8 @@ template <typename Aiuto> Aiuto* aiuto(QWidget* finestra) {
     return nullptr;
 }
 
-void centraSu(QWidget* finestra, std::function<QRect()> riferimento) {
-    auto* centratura = aiuto<Centratura>(finestra);
+void CentraSu(QWidget* finestra, std::function<QRect()> riferimento) {
+    auto* centratura = AiutoDi<Centratura>(finestra);
     if (centratura == nullptr) {
         centratura = new Centratura(finestra, std::move(riferimento));
     }
@@ -158,29 +158,29 @@ private:
 
 } // namespace
 
-void senzaPulsantiNellaBarra(QWidget* finestra) {
+void SenzaPulsantiNellaBarra(QWidget* finestra) {
     finestra->setWindowFlags((finestra->windowFlags() & Qt::WindowType_Mask) |
                              Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    if (aiuto<SenzaRiduzione>(finestra) == nullptr) {
+    if (AiutoDi<SenzaRiduzione>(finestra) == nullptr) {
         new SenzaRiduzione(finestra);
     }
 }
 
-void bordoFissoSenzaPulsanti(QWidget* finestra) {
-    senzaPulsantiNellaBarra(finestra);
+void BordoFissoSenzaPulsanti(QWidget* finestra) {
+    SenzaPulsantiNellaBarra(finestra);
     finestra->setFixedSize(finestra->size());
 }
 
-void centraSulloSchermo(QWidget* finestra) {
-    centraSu(finestra, [finestra] { return areaSchermo(finestra); });
+void CentraSulloSchermo(QWidget* finestra) {
+    CentraSu(finestra, [finestra] { return AreaSchermo(finestra); });
 }
 
-void centraSulProprietario(QWidget* finestra) {
-    centraSu(finestra, [finestra] {
+void CentraSulProprietario(QWidget* finestra) {
+    CentraSu(finestra, [finestra] {
         const QWidget* proprietario = finestra->parentWidget();
         if (proprietario != nullptr && proprietario->window()->isVisible()) {
             return proprietario->window()->frameGeometry();
         }
-        return areaSchermo(finestra);
+        return AreaSchermo(finestra);
     });
 }

@@ -8,15 +8,15 @@ class QWidget;
 // closes it as its own close command does, a minimise brings it straight
 // back (a minimised modal window would leave the program with no window to
 // work in).
-void senzaPulsantiNellaBarra(QWidget* finestra);
+void SenzaPulsantiNellaBarra(QWidget* finestra);
 
 // A fixed single border at the designed size, without title-bar buttons.
-void bordoFissoSenzaPulsanti(QWidget* finestra);
+void BordoFissoSenzaPulsanti(QWidget* finestra);
 
 // Places the window, frame included, in the middle of its screen's free
 // area every time it is shown.
-void centraSulloSchermo(QWidget* finestra);
+void CentraSulloSchermo(QWidget* finestra);
 
 // Places the window, frame included, in the middle of its owner's frame
 // every time it is shown (of its screen when it has no owner).
-void centraSulProprietario(QWidget* finestra);
+void CentraSulProprietario(QWidget* finestra);

@@ -14,8 +14,8 @@ FinestraElenco::FinestraElenco(QWidget* proprietario, TipoElenco tipo, QString t
 FinestraElenco::~FinestraElenco() = default;
 
 void FinestraElenco::collegaElenco() {
-    bordoFissoSenzaPulsanti(this);
-    centraSulloSchermo(this);
+    BordoFissoSenzaPulsanti(this);
+    CentraSulloSchermo(this);
 
     lista_ = ControlloDisegno<ListaRisultati>(this, "lstRecords");
     chiave_ = ControlloDisegno<QLineEdit>(this, "txtTrova");

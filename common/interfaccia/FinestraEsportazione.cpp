@@ -36,8 +36,8 @@ FinestraEsportazione::FinestraEsportazione(QWidget* proprietario,
 void FinestraEsportazione::CostruisciDisegno() {
     ui = Disegno<Ui::FinestraEsportazione>(this);
     setWindowTitle(testi_.titolo);
-    bordoFissoSenzaPulsanti(this);
-    centraSulloSchermo(this);
+    BordoFissoSenzaPulsanti(this);
+    CentraSulloSchermo(this);
     preparaGriglia();
 
     connect(ui->cmdEsporta, &QToolButton::clicked, this, &FinestraEsportazione::cmdEsportaClick);
@@ -78,15 +78,15 @@ void FinestraEsportazione::FormShow() {
 }
 
 void FinestraEsportazione::cmdEsportaClick() {
-    if (!interazione().domanda(this, domandaEsporta)) {
+    if (!InterazioneCorrente().domanda(this, domandaEsporta)) {
         return;
     }
     const QString percorso = PercorsoEsportazione(definizione_);
     if (!modello_.esportaSuFile(percorso)) {
-        interazione().messaggio(this, esportazioneFallita);
+        InterazioneCorrente().messaggio(this, esportazioneFallita);
         return;
     }
-    if (interazione().domanda(this, domandaApri)) {
+    if (InterazioneCorrente().domanda(this, domandaApri)) {
         TMisc::Open(percorso);
     }
 }

@@ -59,7 +59,7 @@ void FinestraRicerca::btnCercaClick() {
     lblConta_->setText(QString::number(esito.criteriInUso));
     if (!esito.accesso) {
         // The criteria stay, and the search can run again.
-        interazione().messaggio(this, MessaggioAccessoArchivio);
+        InterazioneCorrente().messaggio(this, MessaggioAccessoArchivio);
         return;
     }
     const qsizetype trovate = esito.voci.size();

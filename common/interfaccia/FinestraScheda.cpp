@@ -50,10 +50,10 @@ bool FinestraSchedaBase::applica(const EsitoScorrimentoBase& esito) const {
         if (esito.svuotaNumero) {
             svuotaNumero();
         }
-        interazione().informazione(finestra_, MessaggioArchivioVuoto);
+        InterazioneCorrente().informazione(finestra_, MessaggioArchivioVuoto);
         break;
     case Tipo::Errore:
-        interazione().errore(finestra_, MessaggioAccessoArchivio);
+        InterazioneCorrente().errore(finestra_, MessaggioAccessoArchivio);
         break;
     case Tipo::Caricata:
         return true;
@@ -65,14 +65,14 @@ bool FinestraSchedaBase::applicaSalvataggio(std::optional<qint64> scritto,
                                             qint64 numeroPrima) const {
     if (!scritto) {
         if (fallimentoSalvataggio_ == Riquadro::Avviso) {
-            interazione().avviso(finestra_, MessaggioAccessoArchivio);
+            InterazioneCorrente().avviso(finestra_, MessaggioAccessoArchivio);
         } else {
-            interazione().errore(finestra_, MessaggioAccessoArchivio);
+            InterazioneCorrente().errore(finestra_, MessaggioAccessoArchivio);
         }
         return false;
     }
     mostraNumero(*scritto);
-    interazione().informazione(
+    InterazioneCorrente().informazione(
         finestra_,
         numeroPrima == 0
             ? QStringLiteral("La scheda corrente è stata inserita in archivio.")

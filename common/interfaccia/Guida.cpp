@@ -8,12 +8,12 @@
 
 TfrmGuida* frmGuida = nullptr;
 
-TfrmGuida::TfrmGuida(QWidget* parent) : FinestraBase(parent) {}
+TfrmGuida::TfrmGuida(QWidget* proprietario) : FinestraBase(proprietario) {}
 
 void TfrmGuida::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmGuida>(this);
-    bordoFissoSenzaPulsanti(this);
-    centraSulloSchermo(this);
+    BordoFissoSenzaPulsanti(this);
+    CentraSulloSchermo(this);
     ui->lnkWeb->lega(ui->imgPDF);
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmGuida::lnkWebClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
@@ -27,7 +27,7 @@ void TfrmGuida::btnChiudiClick() {
 
 void TfrmGuida::lnkWebClick() {
     ui->lnkWeb->colora(Collegamento::bluScuro);
-    TMisc::Open(CartellaProgramma::file(QStringLiteral("Guida.pdf")));
+    TMisc::Open(CartellaProgramma::File(QStringLiteral("Guida.pdf")));
 }
 
 void TfrmGuida::ImpostaGuida(const QString& titolo, const QString& testo) {

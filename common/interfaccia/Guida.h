@@ -15,7 +15,7 @@ class TfrmGuida;
 class TfrmGuida : public FinestraBase<QDialog> {
     Q_OBJECT
 public:
-    explicit TfrmGuida(QWidget* parent = nullptr);
+    explicit TfrmGuida(QWidget* proprietario = nullptr);
     ~TfrmGuida() override;
 
     // The caller's title and help text, before the window is shown.

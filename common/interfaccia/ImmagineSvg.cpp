@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-ImmagineSvg::ImmagineSvg(QWidget* parent) : QLabel(parent) {}
+ImmagineSvg::ImmagineSvg(QWidget* proprietario) : QLabel(proprietario) {}
 
 void ImmagineSvg::impostaDisegno(const QString& percorso) {
     disegno_ = percorso;

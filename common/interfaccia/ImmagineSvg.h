@@ -15,7 +15,7 @@ class ImmagineSvg : public QLabel {
     // Set by the designs (a dynamic property there, "disegno").
     Q_PROPERTY(QString disegno READ disegno WRITE impostaDisegno)
 public:
-    explicit ImmagineSvg(QWidget* parent = nullptr);
+    explicit ImmagineSvg(QWidget* proprietario = nullptr);
 
     QString disegno() const { return disegno_; }
     // A new picture replaces the one drawn; it is drawn when next shown.

@@ -8,12 +8,12 @@ namespace {
 // Measures that differ by less than this are equal, mm.
 constexpr double tolleranza = 1e-3;
 
-QPageLayout impaginazione(const PaginaReport& pagina) {
+QPageLayout Impaginazione(const PaginaReport& pagina) {
     return QPageLayout(QPageSize(pagina.formato, QPageSize::Millimeter), pagina.orientamento,
                        QMarginsF(), QPageLayout::Millimeter);
 }
 
-ElementoPronto pronto(const OggettoReport& oggetto, const QString& data) {
+ElementoPronto Pronto(const OggettoReport& oggetto, const QString& data) {
     ElementoPronto e{oggetto, {}, 0, {}};
     if (oggetto.tipo == TipoOggetto::Testo) {
         QString testo = oggetto.testo;
@@ -26,7 +26,7 @@ ElementoPronto pronto(const OggettoReport& oggetto, const QString& data) {
     return e;
 }
 
-void sposta(ElementoPronto& e, double dx, double dy) {
+void Sposta(ElementoPronto& e, double dx, double dy) {
     e.oggetto.posizione.translate(dx, dy);
     if (!e.ritaglio.isNull()) {
         e.ritaglio.translate(dx, dy);
@@ -57,22 +57,22 @@ struct Parte {
     double altezza = 0;
 };
 
-Parte parte(const BandaReport& banda, const QString& data) {
+Parte ParteDi(const BandaReport& banda, const QString& data) {
     Parte p{{}, banda.altezza};
     for (const OggettoReport& o : banda.oggetti) {
-        p.pezzi.append(Pezzo{pronto(o, data)});
+        p.pezzi.append(Pezzo{Pronto(o, data)});
         p.altezza = std::max(p.altezza, o.posizione.bottom());
     }
     return p;
 }
 
-bool attraversa(const ElementoPronto& e, double taglio) {
+bool Attraversa(const ElementoPronto& e, double taglio) {
     const QRectF& r = e.oggetto.posizione;
     return r.top() < taglio - tolleranza && r.bottom() > taglio + tolleranza;
 }
 
 // How many lines of a text crossing the cut print above it.
-qsizetype righeSopra(const Pezzo& p, double taglio, bool almenoUna) {
+qsizetype RigheSopra(const Pezzo& p, double taglio, bool almenoUna) {
     const ElementoPronto& e = p.elemento;
     const double spazio = taglio - e.oggetto.posizione.top();
     auto n = static_cast<qsizetype>(std::floor(spazio / e.passo + tolleranza));
@@ -85,16 +85,16 @@ qsizetype righeSopra(const Pezzo& p, double taglio, bool almenoUna) {
 // Cuts a part at most taglio mm from its top: what prints above the cut and
 // what is left. The cut moves up to the last whole line of every text that
 // crosses it; on an empty page (forza) at least one line goes above it.
-std::pair<Parte, Parte> dividi(const Parte& intera, double taglio, bool forza) {
+std::pair<Parte, Parte> Dividi(const Parte& intera, double taglio, bool forza) {
     const double massimo = taglio;
     for (bool mosso = true; mosso;) {
         mosso = false;
         for (const Pezzo& p : intera.pezzi) {
             const ElementoPronto& e = p.elemento;
-            if (e.oggetto.tipo != TipoOggetto::Testo || !attraversa(e, taglio)) {
+            if (e.oggetto.tipo != TipoOggetto::Testo || !Attraversa(e, taglio)) {
                 continue;
             }
-            const qsizetype n = righeSopra(p, taglio, false);
+            const qsizetype n = RigheSopra(p, taglio, false);
             if (n == p.quante) {
                 continue; // every line is above the cut
             }
@@ -118,10 +118,10 @@ std::pair<Parte, Parte> dividi(const Parte& intera, double taglio, bool forza) {
             sopra.pezzi.append(p);
         } else if (r.top() >= taglio - tolleranza) {
             Pezzo giu = p;
-            sposta(giu.elemento, 0, -taglio);
+            Sposta(giu.elemento, 0, -taglio);
             sotto.pezzi.append(giu);
         } else if (e.oggetto.tipo == TipoOggetto::Testo) {
-            const qsizetype n = righeSopra(p, taglio, forza);
+            const qsizetype n = RigheSopra(p, taglio, forza);
             Pezzo su = p;
             su.quante = n;
             su.elemento.oggetto.posizione.setBottom(taglio);
@@ -132,7 +132,7 @@ std::pair<Parte, Parte> dividi(const Parte& intera, double taglio, bool forza) {
             giu.quante -= n;
             giu.elemento.oggetto.posizione.setTop(taglio);
             giu.elemento.oggetto.verticale = Allineamento::Inizio;
-            sposta(giu.elemento, 0, -taglio);
+            Sposta(giu.elemento, 0, -taglio);
             sotto.pezzi.append(giu);
         } else {
             Pezzo tagliato = p;
@@ -160,10 +160,10 @@ public:
 
 private:
     void nuovaPagina() {
-        PaginaPronta nuova{impaginazione(pagina_), {}};
+        PaginaPronta nuova{Impaginazione(pagina_), {}};
         for (const OggettoReport& o : pagina_.oggetti) {
-            ElementoPronto e = pronto(o, data_);
-            sposta(e, area_.left(), area_.top());
+            ElementoPronto e = Pronto(o, data_);
+            Sposta(e, area_.left(), area_.top());
             nuova.elementi.append(e);
         }
         pronte_.append(nuova);
@@ -173,14 +173,14 @@ private:
     void stampa(const Parte& p) {
         for (const Pezzo& pezzo : p.pezzi) {
             ElementoPronto e = pezzo.stampabile();
-            sposta(e, area_.left(), area_.top() + y_);
+            Sposta(e, area_.left(), area_.top() + y_);
             pronte_.last().elementi.append(e);
         }
         y_ += p.altezza;
     }
 
     void colloca(const BandaReport& banda) {
-        Parte resto = parte(banda, data_);
+        Parte resto = ParteDi(banda, data_);
         for (;;) {
             const bool paginaVuota = y_ <= tolleranza;
             const double libero = area_.height() - y_;
@@ -196,7 +196,7 @@ private:
                 nuovaPagina();
                 continue;
             }
-            auto [sopra, sotto] = dividi(resto, libero, paginaVuota);
+            auto [sopra, sotto] = Dividi(resto, libero, paginaVuota);
             if (sopra.altezza > tolleranza || paginaVuota) {
                 stampa(sopra);
             }

@@ -3,17 +3,17 @@
 #include "common/interfaccia/InterazioneQt.h"
 
 namespace {
-Interazione*& inUso() {
+Interazione*& InUso() {
     static Interazione* attuale = nullptr;
     return attuale;
 }
 } // namespace
 
-Interazione& interazione() {
+Interazione& InterazioneCorrente() {
     static InterazioneQt qt;
-    return inUso() ? *inUso() : qt;
+    return InUso() ? *InUso() : qt;
 }
 
-void impostaInterazione(Interazione* nuova) {
-    inUso() = nuova;
+void ImpostaInterazione(Interazione* nuova) {
+    InUso() = nuova;
 }

@@ -50,7 +50,7 @@ public:
 };
 
 // The layer in use: the Qt implementation unless another was set.
-Interazione& interazione();
+Interazione& InterazioneCorrente();
 
 // Sets the layer in use (tests); nullptr gives the Qt implementation back.
-void impostaInterazione(Interazione* nuova);
+void ImpostaInterazione(Interazione* nuova);

@@ -10,11 +10,11 @@ const QStringList siNo{QStringLiteral("Yes"), QStringLiteral("No")};
 } // namespace
 
 InterazioneProva::InterazioneProva() {
-    impostaInterazione(this);
+    ImpostaInterazione(this);
 }
 
 InterazioneProva::~InterazioneProva() {
-    impostaInterazione(nullptr);
+    ImpostaInterazione(nullptr);
 }
 
 QStringList InterazioneProva::testi() const {

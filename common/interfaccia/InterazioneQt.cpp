@@ -19,7 +19,7 @@ const QString titolo = QStringLiteral("Quadrivello");
 
 // The texts keep the Windows line breaks ("\r\n", "\n\r"); on screen each
 // pair is one line break.
-QString perSchermo(QString testo) {
+QString PerSchermo(QString testo) {
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
@@ -27,15 +27,15 @@ QString perSchermo(QString testo) {
 }
 
 // Every box and dialog of the layer sits in the middle of its owner.
-int esegui(QDialog& dialogo) {
-    centraSulProprietario(&dialogo);
+int Esegui(QDialog& dialogo) {
+    CentraSulProprietario(&dialogo);
     return dialogo.exec();
 }
 
-int mostra(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,
+int Mostra(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,
            QMessageBox::StandardButtons pulsanti) {
-    QMessageBox box(icona, titolo, perSchermo(testo), pulsanti, finestra);
-    return esegui(box);
+    QMessageBox box(icona, titolo, PerSchermo(testo), pulsanti, finestra);
+    return Esegui(box);
 }
 
 } // namespace
@@ -60,28 +60,28 @@ QString FiltroQt(const QString& filtro) {
 InterazioneQt::InterazioneQt(QString apritore) : apritore_(std::move(apritore)) {}
 
 void InterazioneQt::messaggio(QWidget* finestra, const QString& testo) {
-    mostra(finestra, QMessageBox::NoIcon, testo, QMessageBox::Ok);
+    Mostra(finestra, QMessageBox::NoIcon, testo, QMessageBox::Ok);
 }
 
 void InterazioneQt::informazione(QWidget* finestra, const QString& testo) {
-    mostra(finestra, QMessageBox::Information, testo, QMessageBox::Ok | QMessageBox::Cancel);
+    Mostra(finestra, QMessageBox::Information, testo, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 void InterazioneQt::avviso(QWidget* finestra, const QString& testo) {
-    mostra(finestra, QMessageBox::Warning, testo, QMessageBox::Ok | QMessageBox::Cancel);
+    Mostra(finestra, QMessageBox::Warning, testo, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 void InterazioneQt::errore(QWidget* finestra, const QString& testo) {
-    mostra(finestra, QMessageBox::Critical, testo, QMessageBox::Ok | QMessageBox::Cancel);
+    Mostra(finestra, QMessageBox::Critical, testo, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 bool InterazioneQt::domanda(QWidget* finestra, const QString& testo) {
-    return mostra(finestra, QMessageBox::Question, testo, QMessageBox::Yes | QMessageBox::No) ==
+    return Mostra(finestra, QMessageBox::Question, testo, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
 void InterazioneQt::erroreGenerale(QWidget* finestra, const QString& testo) {
-    mostra(finestra, QMessageBox::Critical, testo, QMessageBox::Ok);
+    Mostra(finestra, QMessageBox::Critical, testo, QMessageBox::Ok);
 }
 
 std::optional<QString> InterazioneQt::chiediValore(QWidget* finestra, const QString& titoloBox,
@@ -96,7 +96,7 @@ std::optional<QString> InterazioneQt::chiediValore(QWidget* finestra, const QStr
     if (auto* campo = box.findChild<QLineEdit*>()) {
         campo->setMinimumWidth(box.fontMetrics().horizontalAdvance(titoloBox) + 120);
     }
-    if (esegui(box) != QDialog::Accepted) {
+    if (Esegui(box) != QDialog::Accepted) {
         return std::nullopt;
     }
     return box.textValue();
@@ -107,7 +107,7 @@ QString InterazioneQt::scegliFile(QWidget* finestra, const QString& titoloBox,
     QFileDialog dialogo(finestra, titoloBox, QString(), FiltroQt(filtro));
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
-    if (esegui(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+    if (Esegui(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return QString();
     }
     return dialogo.selectedFiles().constFirst();
@@ -115,7 +115,7 @@ QString InterazioneQt::scegliFile(QWidget* finestra, const QString& titoloBox,
 
 bool InterazioneQt::dialogoStampa(QWidget* finestra, QPrinter& stampante) {
     QPrintDialog dialogo(&stampante, finestra);
-    return esegui(dialogo) == QDialog::Accepted;
+    return Esegui(dialogo) == QDialog::Accepted;
 }
 
 void InterazioneQt::anteprima(QWidget* finestra, QPrinter& stampante,

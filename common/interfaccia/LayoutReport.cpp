@@ -241,7 +241,7 @@ private:
     QSet<QString> nomi_; // objects are found by name: each name once
 };
 
-LayoutReport leggi(const QByteArray& json, const QString& cartella, const QString& origine) {
+LayoutReport Leggi(const QByteArray& json, const QString& cartella, const QString& origine) {
     QJsonParseError errore{};
     const QJsonDocument documento = QJsonDocument::fromJson(json, &errore);
     try {
@@ -268,7 +268,7 @@ QRectF PaginaReport::area() const {
 }
 
 LayoutReport LeggiLayoutReport(const QByteArray& json) {
-    return leggi(json, cartellaLayout, QStringLiteral("testo"));
+    return Leggi(json, cartellaLayout, QStringLiteral("testo"));
 }
 
 LayoutReport CaricaLayoutReport(const QString& percorso) {
@@ -276,7 +276,7 @@ LayoutReport CaricaLayoutReport(const QString& percorso) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw ErroreReport(QStringLiteral("Layout di report mancante: %1.").arg(percorso));
     }
-    return leggi(file.readAll(), QFileInfo(percorso).path(), percorso);
+    return Leggi(file.readAll(), QFileInfo(percorso).path(), percorso);
 }
 
 LayoutReport LayoutPerNome(const QString& nomeReport) {

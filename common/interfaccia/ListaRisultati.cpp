@@ -11,8 +11,8 @@ namespace {
 constexpr int marginiVoce = 8;
 } // namespace
 
-ModelloRisultati::ModelloRisultati(QObject* genitore)
-    : QAbstractListModel(genitore), carattere_(QStringLiteral("Courier New"), 12),
+ModelloRisultati::ModelloRisultati(QObject* proprietario)
+    : QAbstractListModel(proprietario), carattere_(QStringLiteral("Courier New"), 12),
       colore_(Qt::black) {
     carattere_.setStyleHint(QFont::TypeWriter);
     const QFontMetrics metriche(carattere_);
@@ -20,8 +20,8 @@ ModelloRisultati::ModelloRisultati(QObject* genitore)
     dimensioneVoce_ = QSize(larghezzaVoce_, altezzaRiga_);
 }
 
-int ModelloRisultati::rowCount(const QModelIndex& genitore) const {
-    return genitore.isValid() ? 0 : static_cast<int>(voci_.righe.size());
+int ModelloRisultati::rowCount(const QModelIndex& proprietario) const {
+    return proprietario.isValid() ? 0 : static_cast<int>(voci_.righe.size());
 }
 
 QVariant ModelloRisultati::data(const QModelIndex& indice, int ruolo) const {
@@ -90,8 +90,8 @@ void ModelloRisultati::misura(qsizetype daRiga) {
     dimensioneVoce_ = QSize(std::max(larghezzaVoce_, larghezzaRighe_), altezzaRiga_);
 }
 
-ListaRisultati::ListaRisultati(QWidget* genitore)
-    : QListView(genitore), modello_(new ModelloRisultati(this)) {
+ListaRisultati::ListaRisultati(QWidget* proprietario)
+    : QListView(proprietario), modello_(new ModelloRisultati(this)) {
     setModel(modello_);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -147,9 +147,9 @@ void TrovaInLista(ListaRisultati& lista, const QString& testo, TipoElenco tipo) 
         TrovaSuccessiva(lista.righe(), lista.rigaSelezionata(), testo, UltimaChiave(tipo));
     if (esito.elencoVuoto) {
         if (Regole(tipo).avvisoInformazione) {
-            interazione().informazione(lista.window(), AvvisoElencoVuoto);
+            InterazioneCorrente().informazione(lista.window(), AvvisoElencoVuoto);
         } else {
-            interazione().messaggio(lista.window(), AvvisoElencoVuoto);
+            InterazioneCorrente().messaggio(lista.window(), AvvisoElencoVuoto);
         }
         return;
     }

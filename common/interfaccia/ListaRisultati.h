@@ -20,9 +20,9 @@
 class ModelloRisultati : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit ModelloRisultati(QObject* genitore = nullptr);
+    explicit ModelloRisultati(QObject* proprietario = nullptr);
 
-    int rowCount(const QModelIndex& genitore = {}) const override;
+    int rowCount(const QModelIndex& proprietario = {}) const override;
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
 
     void imposta(VociElenco voci);
@@ -53,7 +53,7 @@ private:
 class ListaRisultati : public QListView {
     Q_OBJECT
 public:
-    explicit ListaRisultati(QWidget* genitore = nullptr);
+    explicit ListaRisultati(QWidget* proprietario = nullptr);
 
     // Sets every line in one go, with its record number.
     void impostaVoci(VociElenco voci);

@@ -5,7 +5,7 @@
 namespace {
 
 // A PDF text string: UTF-16BE with its byte order mark, in hexadecimal.
-QByteArray testoPdf(const QString& testo) {
+QByteArray TestoPdf(const QString& testo) {
     QByteArray utf16("\xFE\xFF", 2);
     for (const QChar c : testo) {
         utf16.append(static_cast<char>(c.unicode() >> 8));
@@ -16,7 +16,7 @@ QByteArray testoPdf(const QString& testo) {
 
 // The bytes of the last dictionary between inizio and fine: what lies
 // between its "<<" and its ">>".
-std::optional<QByteArray> corpoDizionario(const QByteArray& pdf, qsizetype inizio, qsizetype fine) {
+std::optional<QByteArray> CorpoDizionario(const QByteArray& pdf, qsizetype inizio, qsizetype fine) {
     const qsizetype apre = pdf.indexOf("<<", inizio);
     const qsizetype chiude = pdf.lastIndexOf(">>", fine);
     if (apre < 0 || chiude < apre + 2 || chiude > fine) {
@@ -36,7 +36,7 @@ std::optional<QByteArray> ConSoggettoPdf(const QByteArray& pdf, const QString& s
     const QString coda = QString::fromLatin1(pdf.mid(inizioXref));
     const auto xrefPrecedente =
         QRegularExpression(QStringLiteral("^startxref\\s+(\\d+)")).match(coda);
-    auto trailer = corpoDizionario(pdf, inizioTrailer, inizioXref);
+    auto trailer = CorpoDizionario(pdf, inizioTrailer, inizioXref);
     if (!xrefPrecedente.hasMatch() || !trailer) {
         return std::nullopt;
     }
@@ -58,7 +58,7 @@ std::optional<QByteArray> ConSoggettoPdf(const QByteArray& pdf, const QString& s
         return std::nullopt;
     }
     const qsizetype fineInfo = pdf.indexOf("endobj", inizioInfo.capturedEnd());
-    const auto dizionario = corpoDizionario(pdf, inizioInfo.capturedEnd(), fineInfo);
+    const auto dizionario = CorpoDizionario(pdf, inizioInfo.capturedEnd(), fineInfo);
     if (fineInfo < 0 || !dizionario) {
         return std::nullopt;
     }
@@ -69,7 +69,7 @@ std::optional<QByteArray> ConSoggettoPdf(const QByteArray& pdf, const QString& s
     }
     const qsizetype posizioneInfo = aggiornato.size();
     aggiornato += QStringLiteral("%1 %2 obj\n<<").arg(numero, generazione).toLatin1() +
-                  *dizionario + "/Subject " + testoPdf(soggetto) + "\n>>\nendobj\n";
+                  *dizionario + "/Subject " + TestoPdf(soggetto) + "\n>>\nendobj\n";
     const qsizetype posizioneXref = aggiornato.size();
     testoTrailer.remove(QRegularExpression(QStringLiteral("/Prev\\s+\\d+")));
     aggiornato += QStringLiteral("xref\n%1 1\n%2 %3 n \ntrailer\n<<%4/Prev %5\n>>\n"

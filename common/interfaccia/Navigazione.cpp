@@ -4,7 +4,7 @@
 #include <QWidget>
 
 namespace {
-QPointer<QWidget>& avvio() {
+QPointer<QWidget>& Avvio() {
     static QPointer<QWidget> finestra;
     return finestra;
 }
@@ -13,12 +13,12 @@ QPointer<QWidget>& avvio() {
 namespace Navigazione {
 
 void RegistraAvvio(QWidget* finestra) {
-    avvio() = finestra;
+    Avvio() = finestra;
 }
 
 void MostraAvvio() {
-    if (avvio()) {
-        avvio()->show();
+    if (Avvio()) {
+        Avvio()->show();
     }
 }
 

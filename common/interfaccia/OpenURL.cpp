@@ -8,7 +8,7 @@
 
 namespace {
 
-bool iniziaPer(const QString& testo, QLatin1String prefisso) {
+bool IniziaPer(const QString& testo, QLatin1String prefisso) {
     return testo.startsWith(prefisso, Qt::CaseInsensitive);
 }
 
@@ -35,15 +35,15 @@ QString AperturaNonRiuscita(const QUrl& indirizzo) {
 }
 
 void TMisc::Open(const QString& bersaglio) {
-    const bool indirizzo = iniziaPer(bersaglio, QLatin1String("mailto:")) ||
-                           iniziaPer(bersaglio, QLatin1String("http://")) ||
-                           iniziaPer(bersaglio, QLatin1String("https://"));
+    const bool indirizzo = IniziaPer(bersaglio, QLatin1String("mailto:")) ||
+                           IniziaPer(bersaglio, QLatin1String("http://")) ||
+                           IniziaPer(bersaglio, QLatin1String("https://"));
     const QUrl url = indirizzo ? QUrl(bersaglio) : QUrl::fromLocalFile(bersaglio);
     // The answer comes after the caller went on: the warning goes over the
     // window the operator works in by then.
-    interazione().apri(url, [url] {
+    InterazioneCorrente().apri(url, [url] {
         QWidget* sopra = QApplication::activeModalWidget();
-        interazione().avviso(sopra ? sopra : QApplication::activeWindow(),
-                             AperturaNonRiuscita(url));
+        InterazioneCorrente().avviso(sopra ? sopra : QApplication::activeWindow(),
+                                     AperturaNonRiuscita(url));
     });
 }

@@ -2,7 +2,7 @@
 
 #include "common/interfaccia/IconaDifferita.h"
 
-PulsanteSvg::PulsanteSvg(QWidget* parent) : QToolButton(parent) {}
+PulsanteSvg::PulsanteSvg(QWidget* proprietario) : QToolButton(proprietario) {}
 
 void PulsanteSvg::impostaIcona(const QString& percorso) {
     icona_ = percorso;

@@ -8,7 +8,7 @@ class PulsanteSvg : public QToolButton {
     Q_OBJECT
     Q_PROPERTY(QString icona READ icona WRITE impostaIcona)
 public:
-    explicit PulsanteSvg(QWidget* parent = nullptr);
+    explicit PulsanteSvg(QWidget* proprietario = nullptr);
 
     QString icona() const { return icona_; }
     void impostaIcona(const QString& percorso);

@@ -13,7 +13,7 @@
 namespace {
 
 // The edit of a field: the line edit itself or the edit of a combo box.
-QLineEdit* rigaDi(QWidget* campo) {
+QLineEdit* RigaDi(QWidget* campo) {
     if (auto* riga = qobject_cast<QLineEdit*>(campo)) {
         return riga;
     }
@@ -22,7 +22,7 @@ QLineEdit* rigaDi(QWidget* campo) {
     return combo->lineEdit();
 }
 
-qsizetype bianchiIniziali(const QString& testo) {
+qsizetype BianchiIniziali(const QString& testo) {
     qsizetype n = 0;
     while (n < testo.size() && testo[n].unicode() <= 32) {
         ++n;
@@ -32,46 +32,46 @@ qsizetype bianchiIniziali(const QString& testo) {
 
 // Replaces the text by its new form; the cursor moves back by the blanks cut
 // in front of it, so that it stays among the characters around it.
-void regolaDigitato(QLineEdit* riga, const RegolaTesto& regola) {
+void RegolaDigitato(QLineEdit* riga, const RegolaTesto& regola) {
     const QString testo = riga->text();
     const QString regolato = regola(testo);
     if (regolato == testo) {
         return;
     }
     const qsizetype tolti =
-        std::max<qsizetype>(0, bianchiIniziali(testo) - bianchiIniziali(regolato));
+        std::max<qsizetype>(0, BianchiIniziali(testo) - BianchiIniziali(regolato));
     const qsizetype cursore = riga->cursorPosition() - tolti;
     ScriviTestoIntero(riga, regolato);
     riga->setCursorPosition(static_cast<int>(std::clamp<qsizetype>(cursore, 0, regolato.size())));
 }
 
 // The keys that open a combo box's drop-down list.
-bool apreElenco(const QKeyEvent* evento) {
+bool ApreElenco(const QKeyEvent* evento) {
     const bool alt = evento->modifiers().testFlag(Qt::AltModifier);
     return evento->key() == Qt::Key_F4 ||
            (alt && (evento->key() == Qt::Key_Down || evento->key() == Qt::Key_Up));
 }
 
 // A key in a combo chosen from its list; true when it is swallowed.
-bool tastoElenco(QLineEdit* riga, const QKeyEvent* evento) {
+bool TastoElenco(QLineEdit* riga, const QKeyEvent* evento) {
     if (evento->key() == Qt::Key_Backspace || evento->key() == Qt::Key_Delete) {
         riga->clear();
         return true;
     }
     const bool passa = evento->key() == Qt::Key_Left || evento->key() == Qt::Key_Right ||
-                       Tasti::tabulazione(evento) || Tasti::modificatore(evento) ||
-                       apreElenco(evento);
+                       Tasti::Tabulazione(evento) || Tasti::Modificatore(evento) ||
+                       ApreElenco(evento);
     return !passa;
 }
 
 // Clears a combo's list selection whenever it takes the focus from
 // elsewhere (not back from its own list), keeping its text. Nothing is
 // typed, so nothing is completed either.
-void sceltaDallElenco(QWidget* campo) {
+void SceltaDallElenco(QWidget* campo) {
     auto* combo = qobject_cast<QComboBox*>(campo);
     Q_ASSERT(combo != nullptr);
     combo->setCompleter(nullptr);
-    suEvento(combo, [combo](QEvent* evento) {
+    SuEvento(combo, [combo](QEvent* evento) {
         if (evento->type() == QEvent::FocusIn &&
             static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
             const QString testo = combo->currentText();
@@ -83,13 +83,13 @@ void sceltaDallElenco(QWidget* campo) {
 }
 
 // True when the key is swallowed.
-bool tasto(const RegolaCampo& regola, QLineEdit* riga, const QKeyEvent* evento) {
+bool Tasto(const RegolaCampo& regola, QLineEdit* riga, const QKeyEvent* evento) {
     if (regola.filtro == Filtro::Data) {
         if (evento->key() == Qt::Key_Backspace || evento->key() == Qt::Key_Delete) {
             riga->clear();
             return true;
         }
-        if (Tasti::tabulazione(evento) || Tasti::modificatore(evento)) {
+        if (Tasti::Tabulazione(evento) || Tasti::Modificatore(evento)) {
             return false;
         }
         if (regola.tastoData) {
@@ -100,7 +100,7 @@ bool tasto(const RegolaCampo& regola, QLineEdit* riga, const QKeyEvent* evento) 
     if (regola.ogniTasto) {
         regola.ogniTasto();
     }
-    if (Tasti::invio(evento)) {
+    if (Tasti::Invio(evento)) {
         if (regola.invio) {
             regola.invio->setFocus(Qt::TabFocusReason);
         }
@@ -109,9 +109,9 @@ bool tasto(const RegolaCampo& regola, QLineEdit* riga, const QKeyEvent* evento) 
     switch (regola.filtro) {
     case Filtro::Cifre:
     case Filtro::CifreVirgola:
-        return !Tasti::ammessoNumerico(evento, regola.filtro == Filtro::CifreVirgola);
+        return !Tasti::AmmessoNumerico(evento, regola.filtro == Filtro::CifreVirgola);
     case Filtro::Elenco:
-        return tastoElenco(riga, evento);
+        return TastoElenco(riga, evento);
     case Filtro::Tutti:
     case Filtro::Data:
         break;
@@ -120,7 +120,7 @@ bool tasto(const RegolaCampo& regola, QLineEdit* riga, const QKeyEvent* evento) 
 }
 
 // What pasted or dropped text may hold: the characters the keys let through.
-void filtraTestoArrivato(QLineEdit* riga, Filtro filtro) {
+void FiltraTestoArrivato(QLineEdit* riga, Filtro filtro) {
     const QString ammessi =
         filtro == Filtro::Cifre ? QStringLiteral("[0-9]*") : QStringLiteral("[0-9,]*");
     riga->setValidator(new QRegularExpressionValidator(QRegularExpression(ammessi), riga));
@@ -130,14 +130,14 @@ void filtraTestoArrivato(QLineEdit* riga, Filtro filtro) {
 
 void ApplicaRegole(std::initializer_list<RegolaCampo> regole) {
     for (const RegolaCampo& regola : regole) {
-        QLineEdit* riga = rigaDi(regola.campo);
-        suTasto(regola.campo,
-                [regola, riga](QKeyEvent* evento) { return tasto(regola, riga, evento); });
+        QLineEdit* riga = RigaDi(regola.campo);
+        SuTasto(regola.campo,
+                [regola, riga](QKeyEvent* evento) { return Tasto(regola, riga, evento); });
         if (regola.filtro == Filtro::Cifre || regola.filtro == Filtro::CifreVirgola) {
-            filtraTestoArrivato(riga, regola.filtro);
+            FiltraTestoArrivato(riga, regola.filtro);
         }
         if (regola.filtro == Filtro::Elenco) {
-            sceltaDallElenco(regola.campo);
+            SceltaDallElenco(regola.campo);
         }
         if (regola.digitando) {
             // A completer would fill in again what the rule has just taken away.
@@ -145,10 +145,10 @@ void ApplicaRegole(std::initializer_list<RegolaCampo> regole) {
                 combo->setCompleter(nullptr);
             }
             QObject::connect(riga, &QLineEdit::textEdited, riga,
-                             [riga, r = regola.digitando] { regolaDigitato(riga, r); });
+                             [riga, r = regola.digitando] { RegolaDigitato(riga, r); });
         }
         if (regola.uscendo) {
-            suEvento(regola.campo, [riga, r = regola.uscendo](QEvent* evento) {
+            SuEvento(regola.campo, [riga, r = regola.uscendo](QEvent* evento) {
                 if (UscitaDelCampo(evento)) {
                     ScriviTestoIntero(riga, r(riga->text()));
                 }
@@ -176,7 +176,7 @@ void CollegaCornice(QWidget* campo, QWidget* cornice) {
     };
     posiziona();
     cornice->hide();
-    suEvento(campo, [posiziona, cornice](QEvent* evento) {
+    SuEvento(campo, [posiziona, cornice](QEvent* evento) {
         switch (evento->type()) {
         case QEvent::Move:
         case QEvent::Resize:

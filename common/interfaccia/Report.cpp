@@ -20,21 +20,21 @@ const QString creatore = QStringLiteral("Quadrivello");
 // The paper and its orientation, one by one: a printer may refuse margins
 // of 0 (then it keeps its own), which must not cost the orientation. The
 // pages are drawn from the paper's corner whatever the margins.
-void impostaCarta(QPagedPaintDevice& dispositivo, const QPageLayout& impaginazione) {
+void ImpostaCarta(QPagedPaintDevice& dispositivo, const QPageLayout& impaginazione) {
     dispositivo.setPageSize(impaginazione.pageSize());
     dispositivo.setPageOrientation(impaginazione.orientation());
     dispositivo.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
 }
 
-bool stessaCarta(const QPageLayout& a, const QPageLayout& b) {
+bool StessaCarta(const QPageLayout& a, const QPageLayout& b) {
     return a.pageSize().isEquivalentTo(b.pageSize()) && a.orientation() == b.orientation();
 }
 
-void preparaStampante(QPrinter& stampante, const QString& nome, const PaginaPronta& prima) {
+void PreparaStampante(QPrinter& stampante, const QString& nome, const PaginaPronta& prima) {
     stampante.setDocName(nome);
     stampante.setCreator(creatore);
     stampante.setFullPage(true);
-    impostaCarta(stampante, prima.impaginazione);
+    ImpostaCarta(stampante, prima.impaginazione);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void Report::impostaImmagine(const QString& nomeOggetto, const QImage& immagine)
 }
 
 void Report::prepara() {
-    pagine_ = ImpaginaReport(layout_, Formati::scriviData(Orologio::oggi()));
+    pagine_ = ImpaginaReport(layout_, Formati::ScriviData(Orologio::Oggi()));
 }
 
 bool Report::stampa(QWidget* finestra) {
@@ -120,8 +120,8 @@ bool Report::stampa(QWidget* finestra) {
         prepara();
     }
     QPrinter stampante(QPrinter::HighResolution);
-    preparaStampante(stampante, nome(), pagine_.first());
-    if (!interazione().dialogoStampa(finestra, stampante)) {
+    PreparaStampante(stampante, nome(), pagine_.first());
+    if (!InterazioneCorrente().dialogoStampa(finestra, stampante)) {
         return false;
     }
     // A printer that cannot make copies itself gets the pages again.
@@ -134,10 +134,10 @@ void Report::anteprima(QWidget* finestra) {
         prepara();
     }
     QPrinter stampante(QPrinter::HighResolution);
-    preparaStampante(stampante, nome(), pagine_.first());
+    PreparaStampante(stampante, nome(), pagine_.first());
     // A failure must not leave through the preview's own event handling.
     std::optional<ErroreReport> errore;
-    interazione().anteprima(finestra, stampante, [this, &errore](QPrinter* p) {
+    InterazioneCorrente().anteprima(finestra, stampante, [this, &errore](QPrinter* p) {
         try {
             disegna(*p, 1);
         } catch (const ErroreReport& e) {
@@ -173,13 +173,13 @@ void Report::disegna(QPagedPaintDevice& dispositivo, int copie) const {
     for (int copia = 0; copia < copie; ++copia) {
         for (const PaginaPronta& pagina : pagine_) {
             if (!pittore.isActive()) {
-                impostaCarta(dispositivo, pagina.impaginazione);
+                ImpostaCarta(dispositivo, pagina.impaginazione);
                 if (!pittore.begin(&dispositivo)) {
                     throw ErroreReport(fallita);
                 }
             } else {
-                if (!stessaCarta(dispositivo.pageLayout(), pagina.impaginazione)) {
-                    impostaCarta(dispositivo, pagina.impaginazione);
+                if (!StessaCarta(dispositivo.pageLayout(), pagina.impaginazione)) {
+                    ImpostaCarta(dispositivo, pagina.impaginazione);
                 }
                 if (!dispositivo.newPage()) {
                     throw ErroreReport(fallita);
@@ -198,9 +198,9 @@ bool EseguiReport(QWidget* finestra, const std::function<void()>& azione) {
         azione();
         return true;
     } catch (const ErroreReport& e) {
-        interazione().erroreGenerale(finestra, e.testo());
+        InterazioneCorrente().erroreGenerale(finestra, e.testo());
     } catch (const std::exception& e) {
-        interazione().erroreGenerale(finestra, QString::fromLocal8Bit(e.what()));
+        InterazioneCorrente().erroreGenerale(finestra, QString::fromLocal8Bit(e.what()));
     }
     return false;
 }

@@ -39,10 +39,10 @@ void StampaLista(const ListaRisultati& lista, const QString& titolo,
     QWidget* finestra = lista.window();
     if (prima == PrimaDellaStampa::RifiutaVuotoEChiedi) {
         if (lista.conta() == 0) {
-            interazione().avviso(finestra, AvvisoRiepilogoVuoto);
+            InterazioneCorrente().avviso(finestra, AvvisoRiepilogoVuoto);
             return;
         }
-        if (!interazione().domanda(finestra, DomandaStampaRiepilogo)) {
+        if (!InterazioneCorrente().domanda(finestra, DomandaStampaRiepilogo)) {
             return;
         }
     }

@@ -11,7 +11,7 @@ namespace {
 
 // A caption of signs only (an arrow drawn as "◀") says nothing to a screen
 // reader.
-bool senzaParole(const QString& testo) {
+bool SenzaParole(const QString& testo) {
     return std::none_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isLetter(); });
 }
 
@@ -23,11 +23,11 @@ void CollegaSuggerimenti(QLabel* panInfo, std::initializer_list<Suggerimento> vo
         // A picture button has no caption in words: its hint's words name it
         // for screen readers (a field is named by its caption label instead).
         const auto* pulsante = qobject_cast<const QAbstractButton*>(voce.controllo);
-        if (pulsante != nullptr && senzaParole(pulsante->text()) &&
+        if (pulsante != nullptr && SenzaParole(pulsante->text()) &&
             pulsante->accessibleName().isEmpty()) {
             voce.controllo->setAccessibleName(voce.testo);
         }
-        suEvento(voce.controllo, [panInfo, testo = voce.testo](QEvent* evento) {
+        SuEvento(voce.controllo, [panInfo, testo = voce.testo](QEvent* evento) {
             if (evento->type() == QEvent::Enter) {
                 panInfo->setText(testo);
             }
@@ -36,7 +36,7 @@ void CollegaSuggerimenti(QLabel* panInfo, std::initializer_list<Suggerimento> vo
     }
     for (QWidget* sfondo : sfondi) {
         sfondo->setMouseTracking(true);
-        suEvento(sfondo, [panInfo, sfondo](QEvent* evento) {
+        SuEvento(sfondo, [panInfo, sfondo](QEvent* evento) {
             // A control that leaves the move to its parent (a check box does)
             // is not background: the move reaches here under it.
             if (evento->type() == QEvent::MouseMove &&

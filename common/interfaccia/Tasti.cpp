@@ -28,11 +28,11 @@ private:
 
 namespace Tasti {
 
-bool invio(const QKeyEvent* evento) {
+bool Invio(const QKeyEvent* evento) {
     return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
 }
 
-bool passaPerCodice(const QKeyEvent* evento) {
+bool PassaPerCodice(const QKeyEvent* evento) {
     switch (evento->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -44,11 +44,11 @@ bool passaPerCodice(const QKeyEvent* evento) {
     }
 }
 
-bool tabulazione(const QKeyEvent* evento) {
+bool Tabulazione(const QKeyEvent* evento) {
     return evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab;
 }
 
-bool modificatore(const QKeyEvent* evento) {
+bool Modificatore(const QKeyEvent* evento) {
     switch (evento->key()) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -63,8 +63,8 @@ bool modificatore(const QKeyEvent* evento) {
     }
 }
 
-bool ammessoNumerico(const QKeyEvent* evento, bool virgola) {
-    if (passaPerCodice(evento) || tabulazione(evento)) {
+bool AmmessoNumerico(const QKeyEvent* evento, bool virgola) {
+    if (PassaPerCodice(evento) || Tabulazione(evento)) {
         return true;
     }
     const QString testo = evento->text();
@@ -87,8 +87,8 @@ void InvioPremeIPulsanti(QWidget* finestra) {
             spinta->setAutoDefault(false);
             spinta->setDefault(false);
         }
-        suTasto(pulsante, [pulsante](QKeyEvent* evento) {
-            if (!Tasti::invio(evento)) {
+        SuTasto(pulsante, [pulsante](QKeyEvent* evento) {
+            if (!Tasti::Invio(evento)) {
                 return false;
             }
             if (!evento->isAutoRepeat()) {
@@ -99,12 +99,12 @@ void InvioPremeIPulsanti(QWidget* finestra) {
     }
 }
 
-void suEvento(QObject* oggetto, std::function<bool(QEvent*)> gestore) {
+void SuEvento(QObject* oggetto, std::function<bool(QEvent*)> gestore) {
     new Filtro(oggetto, std::move(gestore));
 }
 
-void suTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore) {
-    suEvento(campo, [gestore = std::move(gestore)](QEvent* evento) {
+void SuTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore) {
+    SuEvento(campo, [gestore = std::move(gestore)](QEvent* evento) {
         if (evento->type() != QEvent::KeyPress) {
             return false;
         }
@@ -112,8 +112,8 @@ void suTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore) {
     });
 }
 
-void suRilascio(QWidget* campo, std::function<void(QKeyEvent*)> gestore) {
-    suEvento(campo, [gestore = std::move(gestore)](QEvent* evento) {
+void SuRilascio(QWidget* campo, std::function<void(QKeyEvent*)> gestore) {
+    SuEvento(campo, [gestore = std::move(gestore)](QEvent* evento) {
         if (evento->type() == QEvent::KeyRelease) {
             gestore(static_cast<QKeyEvent*>(evento));
         }

@@ -13,21 +13,21 @@ class QWidget;
 namespace Tasti {
 
 // Enter or the keypad's Enter.
-bool invio(const QKeyEvent* evento);
+bool Invio(const QKeyEvent* evento);
 
 // Backspace, Delete, Left and Right: the keys numeric fields let through by code.
-bool passaPerCodice(const QKeyEvent* evento);
+bool PassaPerCodice(const QKeyEvent* evento);
 
 // Tab and Backtab, which move the focus and are never filtered.
-bool tabulazione(const QKeyEvent* evento);
+bool Tabulazione(const QKeyEvent* evento);
 
 // Keys that only change the state of others: Shift, Control, Alt, AltGr,
 // Meta, Caps Lock and Num Lock.
-bool modificatore(const QKeyEvent* evento);
+bool Modificatore(const QKeyEvent* evento);
 
 // True when a numeric field lets the key through: the four keys above, a
 // typed digit, and a typed comma when the field takes decimals.
-bool ammessoNumerico(const QKeyEvent* evento, bool virgola);
+bool AmmessoNumerico(const QKeyEvent* evento, bool virgola);
 
 } // namespace Tasti
 
@@ -42,11 +42,11 @@ void InvioPremeIPulsanti(QWidget* finestra);
 
 // Runs the handler on every event of the object, before the object sees it;
 // a handler that returns true swallows the event.
-void suEvento(QObject* oggetto, std::function<bool(QEvent*)> gestore);
+void SuEvento(QObject* oggetto, std::function<bool(QEvent*)> gestore);
 
 // Runs the handler on every key pressed in the widget, before the widget
 // sees it; a handler that returns true swallows the key.
-void suTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore);
+void SuTasto(QWidget* campo, std::function<bool(QKeyEvent*)> gestore);
 
 // Runs the handler on every key released in the widget.
-void suRilascio(QWidget* campo, std::function<void(QKeyEvent*)> gestore);
+void SuRilascio(QWidget* campo, std::function<void(QKeyEvent*)> gestore);

@@ -15,7 +15,7 @@ namespace AccessoFile {
 
 namespace {
 
-std::optional<QByteArray> percorsoReale(const QByteArray& percorso) {
+std::optional<QByteArray> PercorsoReale(const QByteArray& percorso) {
     char* reale = ::realpath(percorso.constData(), nullptr);
     if (reale == nullptr) {
         return std::nullopt;
@@ -27,7 +27,7 @@ std::optional<QByteArray> percorsoReale(const QByteArray& percorso) {
 
 // The folder part and the name part of a path; nothing when the name is not
 // one of a file.
-std::optional<std::pair<QByteArray, QByteArray>> dividi(const QByteArray& percorso) {
+std::optional<std::pair<QByteArray, QByteArray>> Dividi(const QByteArray& percorso) {
     const qsizetype barra = percorso.lastIndexOf('/');
     const QByteArray cartella =
         barra < 0 ? QByteArray(".") : percorso.left(std::max<qsizetype>(barra, 1));
@@ -38,7 +38,7 @@ std::optional<std::pair<QByteArray, QByteArray>> dividi(const QByteArray& percor
     return std::pair{cartella, nome};
 }
 
-bool dentro(const QByteArray& cartella, const QByteArray& programma) {
+bool Dentro(const QByteArray& cartella, const QByteArray& programma) {
     return cartella == programma ||
            (cartella.startsWith(programma) &&
             (programma.endsWith('/') || cartella.at(programma.size()) == '/'));
@@ -72,15 +72,15 @@ int Descrittore::rilascia() {
     return fd;
 }
 
-std::optional<Destinazione> risolvi(const QString& percorso, const char* operazione) {
+std::optional<Destinazione> Risolvi(const QString& percorso, const char* operazione) {
     const auto fallita = [&](const auto& causa) -> std::optional<Destinazione> {
-        RegistroFile::guasto(operazione, percorso, causa);
+        RegistroFile::Guasto(operazione, percorso, causa);
         return std::nullopt;
     };
     if (percorso.isEmpty()) {
         return fallita(QStringLiteral("nessun file indicato"));
     }
-    const auto programma = percorsoReale(QFile::encodeName(CartellaProgramma::percorso()));
+    const auto programma = PercorsoReale(QFile::encodeName(CartellaProgramma::Percorso()));
     if (!programma) {
         return fallita(errno);
     }
@@ -93,18 +93,18 @@ std::optional<Destinazione> risolvi(const QString& percorso, const char* operazi
     }
     if (trovato && S_ISLNK(info.st_mode)) {
         // A link leads to a file that exists, or nowhere.
-        const auto reale = percorsoReale(nome);
+        const auto reale = PercorsoReale(nome);
         if (!reale || ::stat(reale->constData(), &info) != 0) {
             return fallita(errno);
         }
         destinazione.percorso = *reale;
-        destinazione.cartella = dividi(*reale)->first;
+        destinazione.cartella = Dividi(*reale)->first;
     } else {
-        const auto parti = dividi(nome);
+        const auto parti = Dividi(nome);
         if (!parti) {
             return fallita(QStringLiteral("non è il nome di un file"));
         }
-        const auto cartella = percorsoReale(parti->first);
+        const auto cartella = PercorsoReale(parti->first);
         if (!cartella) {
             return fallita(errno);
         }
@@ -115,15 +115,15 @@ std::optional<Destinazione> risolvi(const QString& percorso, const char* operazi
     if (destinazione.esiste && !S_ISREG(info.st_mode)) {
         return fallita(QStringLiteral("non è un file ordinario"));
     }
-    if (!dentro(destinazione.cartella, *programma)) {
+    if (!Dentro(destinazione.cartella, *programma)) {
         return fallita(QStringLiteral("si trova fuori dalla cartella del programma"));
     }
     return destinazione;
 }
 
-Descrittore apri(const QString& percorso, Modo modo, bool crea) {
+Descrittore Apri(const QString& percorso, Modo modo, bool crea) {
     const char* operazione = "apertura";
-    const auto destinazione = risolvi(percorso, operazione);
+    const auto destinazione = Risolvi(percorso, operazione);
     if (!destinazione || (!destinazione->esiste && !crea)) {
         return {};
     }
@@ -138,30 +138,30 @@ Descrittore apri(const QString& percorso, Modo modo, bool crea) {
     } while (!file.valido() && errno == EINTR);
     struct stat info {};
     if (!file.valido() || ::fstat(file.fd(), &info) != 0) {
-        RegistroFile::guasto(operazione, percorso, errno);
+        RegistroFile::Guasto(operazione, percorso, errno);
         return {};
     }
     if (!S_ISREG(info.st_mode)) {
-        RegistroFile::guasto(operazione, percorso, QStringLiteral("non è un file ordinario"));
+        RegistroFile::Guasto(operazione, percorso, QStringLiteral("non è un file ordinario"));
         return {};
     }
     const int stato = ::fcntl(file.fd(), F_GETFL);
     if (stato < 0 || ::fcntl(file.fd(), F_SETFL, stato & ~O_NONBLOCK) != 0) {
-        RegistroFile::guasto(operazione, percorso, errno);
+        RegistroFile::Guasto(operazione, percorso, errno);
         return {};
     }
     return file;
 }
 
-Contenuto leggi(const QString& percorso, qint64 massimo) {
-    const auto destinazione = risolvi(percorso, "lettura");
+Contenuto Leggi(const QString& percorso, qint64 massimo) {
+    const auto destinazione = Risolvi(percorso, "lettura");
     if (!destinazione) {
         return {};
     }
     if (!destinazione->esiste) {
         return {Contenuto::Mancante, {}};
     }
-    Descrittore file = apri(percorso, Modo::Lettura, false);
+    Descrittore file = Apri(percorso, Modo::Lettura, false);
     if (!file.valido()) {
         return {};
     }
@@ -174,7 +174,7 @@ Contenuto leggi(const QString& percorso, qint64 massimo) {
             continue;
         }
         if (r < 0) {
-            RegistroFile::guasto("lettura", percorso, errno);
+            RegistroFile::Guasto("lettura", percorso, errno);
             return {};
         }
         if (r == 0) {
@@ -183,7 +183,7 @@ Contenuto leggi(const QString& percorso, qint64 massimo) {
         letti += r;
     }
     if (letti > massimo) {
-        RegistroFile::guasto("lettura", percorso,
+        RegistroFile::Guasto("lettura", percorso,
                              QStringLiteral("è più lungo di %1 byte").arg(massimo));
         return {};
     }

@@ -43,14 +43,14 @@ struct Destinazione {
 // inside it. Nothing when it leads outside, to anything but a regular file,
 // through a dangling link, or into a folder that does not exist; the failure
 // is logged under the caller's operation.
-std::optional<Destinazione> risolvi(const QString& percorso, const char* operazione);
+std::optional<Destinazione> Risolvi(const QString& percorso, const char* operazione);
 
 enum class Modo { Lettura, LetturaScrittura };
 
 // Opens a regular file of the program folder; with `crea` a missing file is
 // created empty. An invalid descriptor on any failure, a missing file
 // without `crea` included; every failure but that one is logged.
-Descrittore apri(const QString& percorso, Modo modo, bool crea);
+Descrittore Apri(const QString& percorso, Modo modo, bool crea);
 
 // A whole file read.
 struct Contenuto {
@@ -61,6 +61,6 @@ struct Contenuto {
 
 // Reads a whole regular file of the program folder. A file longer than
 // `massimo` bytes is an error. Every failure is logged.
-Contenuto leggi(const QString& percorso, qint64 massimo);
+Contenuto Leggi(const QString& percorso, qint64 massimo);
 
 } // namespace AccessoFile

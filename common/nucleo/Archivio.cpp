@@ -42,7 +42,7 @@ class FileAperto {
 public:
     explicit FileAperto(const QString& percorso)
         : percorso_(percorso),
-          file_(AccessoFile::apri(percorso, AccessoFile::Modo::LetturaScrittura, true)) {}
+          file_(AccessoFile::Apri(percorso, AccessoFile::Modo::LetturaScrittura, true)) {}
 
     bool aperto() const { return file_.valido(); }
 
@@ -55,7 +55,7 @@ public:
             return false;
         }
         if (!imposta(F_UNLCK, bytePrenotazione, 1)) {
-            RegistroFile::guasto("blocco", percorso_, errno);
+            RegistroFile::Guasto("blocco", percorso_, errno);
             return false;
         }
         return true;
@@ -72,7 +72,7 @@ public:
     std::optional<qint64> lunghezza() const {
         struct stat info {};
         if (::fstat(file_.fd(), &info) != 0) {
-            RegistroFile::guasto("lettura della lunghezza", percorso_, errno);
+            RegistroFile::Guasto("lettura della lunghezza", percorso_, errno);
             return std::nullopt;
         }
         return static_cast<qint64>(info.st_size);
@@ -88,7 +88,7 @@ public:
                 continue;
             }
             if (r < 0) {
-                RegistroFile::guasto("lettura", percorso_, errno);
+                RegistroFile::Guasto("lettura", percorso_, errno);
                 return std::nullopt;
             }
             if (r == 0) {
@@ -111,24 +111,24 @@ public:
             return false;
         }
         if (*letti != coperti) {
-            RegistroFile::guasto("lettura", percorso_, QStringLiteral("il file si è accorciato"));
+            RegistroFile::Guasto("lettura", percorso_, QStringLiteral("il file si è accorciato"));
             return false;
         }
-        if (!scriviTutto(chiamateSistema(), byte, posizione)) {
-            RegistroFile::guasto("scrittura", percorso_, errno);
-        } else if (chiamateSistema().sincronizzaDati(file_.fd()) != 0) {
-            RegistroFile::guasto("sincronizzazione", percorso_, errno);
+        if (!scriviTutto(ChiamateDiSistema(), byte, posizione)) {
+            RegistroFile::Guasto("scrittura", percorso_, errno);
+        } else if (ChiamateDiSistema().sincronizzaDati(file_.fd()) != 0) {
+            RegistroFile::Guasto("sincronizzazione", percorso_, errno);
         } else {
             return true;
         }
-        const ChiamateSistema& reali = chiamateReali();
+        const ChiamateSistema& reali = ChiamateReali();
         bool ripristinato = scriviTutto(reali, prima, posizione);
         if (posizione + byte.size() > lunghezza) {
             ripristinato = ::ftruncate(file_.fd(), lunghezza) == 0 && ripristinato;
         }
         ripristinato = reali.sincronizzaDati(file_.fd()) == 0 && ripristinato;
         if (!ripristinato) {
-            RegistroFile::guasto("ripristino dopo una scrittura non riuscita", percorso_, errno);
+            RegistroFile::Guasto("ripristino dopo una scrittura non riuscita", percorso_, errno);
         }
         return false;
     }
@@ -139,7 +139,7 @@ public:
 
     bool chiudi() {
         if (!file_.chiudi()) {
-            RegistroFile::guasto("chiusura", percorso_, errno);
+            RegistroFile::Guasto("chiusura", percorso_, errno);
             return false;
         }
         return true;
@@ -169,12 +169,12 @@ private:
         std::chrono::microseconds pausa = 500us;
         while (!imposta(tipo, inizio, lunghezza)) {
             if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
-                RegistroFile::guasto("blocco", percorso_, errno);
+                RegistroFile::Guasto("blocco", percorso_, errno);
                 return false;
             }
             const auto adesso = std::chrono::steady_clock::now();
             if (adesso >= limite) {
-                RegistroFile::guasto(
+                RegistroFile::Guasto(
                     "blocco", percorso_,
                     QStringLiteral("un altro programma lo tiene bloccato da più di %1 ms")
                         .arg(attesaBlocco.load()));
@@ -211,9 +211,9 @@ private:
 };
 
 // A record number outside the archive: a failure of the operation.
-void registraFuori(const QString& percorso, const char* operazione, qint64 numero, qint64 lunghezza,
+void RegistraFuori(const QString& percorso, const char* operazione, qint64 numero, qint64 lunghezza,
                    int dimensione) {
-    RegistroFile::guasto(operazione, percorso,
+    RegistroFile::Guasto(operazione, percorso,
                          QStringLiteral("il record %1 non esiste (l'archivio ne ha %2)")
                              .arg(numero)
                              .arg(lunghezza / dimensione));
@@ -253,7 +253,7 @@ std::optional<QByteArray> FileRecord::leggi(qint64 numero) const {
         return std::nullopt;
     }
     if (numero < 1 || numero > *lunghezza / dimensione_) {
-        registraFuori(percorso_, "lettura", numero, *lunghezza, dimensione_);
+        RegistraFuori(percorso_, "lettura", numero, *lunghezza, dimensione_);
         return std::nullopt;
     }
     QByteArray record(dimensione_, Qt::Uninitialized);
@@ -262,7 +262,7 @@ std::optional<QByteArray> FileRecord::leggi(qint64 numero) const {
         return std::nullopt;
     }
     if (*letti != dimensione_) {
-        RegistroFile::guasto("lettura", percorso_, QStringLiteral("il file si è accorciato"));
+        RegistroFile::Guasto("lettura", percorso_, QStringLiteral("il file si è accorciato"));
         return std::nullopt;
     }
     if (!file.chiudi()) {
@@ -334,7 +334,7 @@ bool FileRecord::sovrascrivi(qint64 numero, QByteArrayView record) const {
     // Only a record that exists is overwritten: writing past the end would
     // leave a gap of empty records before it.
     if (numero < 1 || numero > *lunghezza / dimensione_) {
-        registraFuori(percorso_, "sovrascrittura", numero, *lunghezza, dimensione_);
+        RegistraFuori(percorso_, "sovrascrittura", numero, *lunghezza, dimensione_);
         return false;
     }
     if (!file.scrivi(record, (numero - 1) * dimensione_, *lunghezza)) {
@@ -356,9 +356,9 @@ QString PercorsoArchivioRicevute(const QString& anno) {
     const bool cifre = anno.size() == 4 && std::all_of(anno.begin(), anno.end(), [](QChar c) {
                            return c >= u'0' && c <= u'9';
                        });
-    return cifre ? CartellaProgramma::file(anno + QStringLiteral(".ric")) : QString();
+    return cifre ? CartellaProgramma::File(anno + QStringLiteral(".ric")) : QString();
 }
 
 QString PercorsoArchivioContatti() {
-    return CartellaProgramma::file(QStringLiteral("Contatti.qdv"));
+    return CartellaProgramma::File(QStringLiteral("Contatti.qdv"));
 }

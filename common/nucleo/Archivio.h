@@ -70,7 +70,7 @@ public:
         // One record serves every visit, so its texts keep their buffers.
         Record record;
         return file_.scorri([&visita, &record](qint64 numero, QByteArrayView byte) {
-            CodecRecord::decodifica(Record::campi, byte.data(), record.valori);
+            CodecRecord::DecodificaCampi(Record::campi, byte.data(), record.valori);
             return visita(numero, record);
         });
     }

@@ -4,7 +4,7 @@
 #include <QDir>
 
 namespace {
-QString& sostituta() {
+QString& Sostituta() {
     static QString cartella;
     return cartella;
 }
@@ -12,20 +12,20 @@ QString& sostituta() {
 
 namespace CartellaProgramma {
 
-QString percorso() {
-    QString cartella = sostituta().isEmpty() ? QCoreApplication::applicationDirPath() : sostituta();
+QString Percorso() {
+    QString cartella = Sostituta().isEmpty() ? QCoreApplication::applicationDirPath() : Sostituta();
     if (!cartella.endsWith(u'/')) {
         cartella += u'/';
     }
     return cartella;
 }
 
-QString file(const QString& nome) {
-    return percorso() + nome;
+QString File(const QString& nome) {
+    return Percorso() + nome;
 }
 
-void imposta(const QString& cartella) {
-    sostituta() = cartella;
+void Imposta(const QString& cartella) {
+    Sostituta() = cartella;
 }
 
 } // namespace CartellaProgramma

@@ -7,13 +7,13 @@
 namespace CartellaProgramma {
 
 // The folder with its trailing separator.
-QString percorso();
+QString Percorso();
 
 // The full path of a file in the program folder.
-QString file(const QString& nome);
+QString File(const QString& nome);
 
 // Points the program folder elsewhere (tests use a fresh temporary folder);
 // an empty text gives the executable's folder back.
-void imposta(const QString& cartella);
+void Imposta(const QString& cartella);
 
 } // namespace CartellaProgramma

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <unistd.h>
 
-const ChiamateSistema& chiamateReali() {
+const ChiamateSistema& ChiamateReali() {
     static const ChiamateSistema reali{::write, ::pwrite, ::fdatasync, ::fsync, ::rename};
     return reali;
 }
 
-ChiamateSistema& chiamateSistema() {
-    static ChiamateSistema inUso = chiamateReali();
+ChiamateSistema& ChiamateDiSistema() {
+    static ChiamateSistema inUso = ChiamateReali();
     return inUso;
 }

@@ -14,7 +14,7 @@ struct ChiamateSistema {
 };
 
 // The table in use; its entries start as the real system calls.
-ChiamateSistema& chiamateSistema();
+ChiamateSistema& ChiamateDiSistema();
 
 // The real system calls.
-const ChiamateSistema& chiamateReali();
+const ChiamateSistema& ChiamateReali();

@@ -4,7 +4,7 @@
 
 namespace {
 
-char minuscola(char c) {
+char Minuscola(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
@@ -13,13 +13,13 @@ char minuscola(char c) {
 ChiaveCampo::ChiaveCampo(QStringView chiave) {
     chiave_.reserve(chiave.size());
     for (const QChar c : chiave) {
-        const char b = CodicePagina::carattereA1252(c);
+        const char b = CodicePagina::CarattereA1252(c);
         if (b == '?' && c != u'?') {
             // No stored text holds this character.
             chiave_.clear();
             return;
         }
-        chiave_.append(minuscola(b));
+        chiave_.append(Minuscola(b));
     }
 }
 
@@ -31,11 +31,11 @@ bool ChiaveCampo::in(QByteArrayView testo) const {
     const char* t = testo.data();
     const char* c = chiave_.constData();
     for (qsizetype i = 0; i + k <= testo.size(); ++i) {
-        if (minuscola(t[i]) != c[0]) {
+        if (Minuscola(t[i]) != c[0]) {
             continue;
         }
         qsizetype j = 1;
-        while (j < k && minuscola(t[i + j]) == c[j]) {
+        while (j < k && Minuscola(t[i + j]) == c[j]) {
             ++j;
         }
         if (j == k) {

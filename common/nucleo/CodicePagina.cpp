@@ -25,13 +25,13 @@ constexpr std::array<char16_t, 256> caratteri = [] {
 
 namespace CodicePagina {
 
-QString daWindows1252(QByteArrayView byte) {
+QString DaWindows1252(QByteArrayView byte) {
     QString testo;
-    daWindows1252(byte, testo);
+    DaWindows1252(byte, testo);
     return testo;
 }
 
-void daWindows1252(QByteArrayView byte, QString& testo) {
+void DaWindows1252(QByteArrayView byte, QString& testo) {
     testo.resize(byte.size());
     QChar* uscita = testo.data();
     for (qsizetype i = 0; i < byte.size(); ++i) {
@@ -39,7 +39,7 @@ void daWindows1252(QByteArrayView byte, QString& testo) {
     }
 }
 
-char carattereA1252(QChar c) {
+char CarattereA1252(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
         return static_cast<char>(u);
@@ -52,10 +52,10 @@ char carattereA1252(QChar c) {
     return '?';
 }
 
-QByteArray aWindows1252(const QString& testo) {
+QByteArray AWindows1252(const QString& testo) {
     QByteArray byte(testo.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < testo.size(); ++i) {
-        byte[i] = carattereA1252(testo[i]);
+        byte[i] = CarattereA1252(testo[i]);
     }
     return byte;
 }

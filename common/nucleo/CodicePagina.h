@@ -8,14 +8,14 @@
 namespace CodicePagina {
 
 // Bytes in Windows-1252 to text.
-QString daWindows1252(QByteArrayView byte);
+QString DaWindows1252(QByteArrayView byte);
 // The same into a text, whose buffer is reused when it is its own and large enough.
-void daWindows1252(QByteArrayView byte, QString& testo);
+void DaWindows1252(QByteArrayView byte, QString& testo);
 
 // Text to Windows-1252 bytes; a character the code page cannot hold becomes '?'.
-QByteArray aWindows1252(const QString& testo);
+QByteArray AWindows1252(const QString& testo);
 
 // One character to its Windows-1252 byte, '?' when it has none.
-char carattereA1252(QChar c);
+char CarattereA1252(QChar c);
 
 } // namespace CodicePagina

@@ -46,7 +46,7 @@ struct Lettore {
 } // namespace
 
 std::optional<QDate> LeggiData(const QString& testo) {
-    return LeggiData(testo, Formati::separatoreData());
+    return LeggiData(testo, Formati::SeparatoreData());
 }
 
 std::optional<QDate> LeggiData(const QString& testo, QChar s) {
@@ -59,7 +59,7 @@ std::optional<QDate> LeggiData(const QString& testo, QChar s) {
     if (!l.numero(giorno, cifre) || !l.separatore(s) || !l.numero(mese, cifre)) {
         return std::nullopt;
     }
-    const int annoCorrente = Orologio::oggi().year();
+    const int annoCorrente = Orologio::Oggi().year();
     if (l.fine()) {
         anno = annoCorrente;
         cifreAnno = 4;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* operazione = "apertura del file scelto";
 
-QString naturaDi(mode_t modo) {
+QString NaturaDi(mode_t modo) {
     if (S_ISFIFO(modo)) {
         return QStringLiteral("una FIFO");
     }
@@ -40,11 +40,11 @@ FileScelto::FileScelto(const QString& percorso) : percorso_(percorso) {
     // What the path leads to is looked at before it is opened: opening a
     // FIFO or a device can wait, or do something.
     if (::stat(nome.constData(), &info) != 0) {
-        RegistroFile::guasto(operazione, percorso_, errno);
+        RegistroFile::Guasto(operazione, percorso_, errno);
         return;
     }
     if (!S_ISREG(info.st_mode)) {
-        rifiuta(attraverso + naturaDi(info.st_mode));
+        rifiuta(attraverso + NaturaDi(info.st_mode));
         return;
     }
     // Without waiting, should it have been put in the file's place meanwhile.
@@ -53,13 +53,13 @@ FileScelto::FileScelto(const QString& percorso) : percorso_(percorso) {
             ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     } while (!file_.valido() && errno == EINTR);
     if (!file_.valido() || ::fstat(file_.fd(), &info) != 0) {
-        RegistroFile::guasto(operazione, percorso_, errno);
+        RegistroFile::Guasto(operazione, percorso_, errno);
         file_ = AccessoFile::Descrittore();
         return;
     }
     if (!S_ISREG(info.st_mode)) {
         file_ = AccessoFile::Descrittore();
-        rifiuta(attraverso + naturaDi(info.st_mode));
+        rifiuta(attraverso + NaturaDi(info.st_mode));
         return;
     }
     dimensione_ = info.st_size;
@@ -70,7 +70,7 @@ FileScelto::FileScelto(const QString& percorso) : percorso_(percorso) {
 void FileScelto::rifiuta(const QString& natura) {
     esito_ = Esito::NonOrdinario;
     natura_ = natura;
-    RegistroFile::guasto(operazione, percorso_,
+    RegistroFile::Guasto(operazione, percorso_,
                          QStringLiteral("non è un file ordinario, ma %1").arg(natura));
 }
 
@@ -88,7 +88,7 @@ qint64 FileScelto::readData(char* dati, qint64 massimo) {
     }
     const QString causa = letti < 0 ? qt_error_string(errno)
                                     : QStringLiteral("il file si è accorciato durante la lettura");
-    RegistroFile::guasto("lettura del file scelto", percorso_, causa);
+    RegistroFile::Guasto("lettura del file scelto", percorso_, causa);
     setErrorString(causa);
     return -1;
 }

@@ -76,7 +76,7 @@ struct Conversione {
 private:
     Conversione() {
         for (char16_t c = 0; c < byte.size(); ++c) {
-            byte[c] = static_cast<unsigned char>(CodicePagina::carattereA1252(QChar(c)));
+            byte[c] = static_cast<unsigned char>(CodicePagina::CarattereA1252(QChar(c)));
         }
         byte[u'&'] = -1;
         byte[u'<'] = -2;
@@ -123,7 +123,7 @@ public:
                 ++c;
                 *p++ = '?';
             } else {
-                *p++ = CodicePagina::carattereA1252(QChar(*c));
+                *p++ = CodicePagina::CarattereA1252(QChar(*c));
             }
         }
         usati_ = p - byte_.data();

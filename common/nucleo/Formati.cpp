@@ -4,7 +4,7 @@
 
 namespace {
 
-QChar separatoreDiSistema() {
+QChar SeparatoreDiSistema() {
     // The first character of the system's short date format that is not a
     // letter is its separator.
     const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
@@ -16,8 +16,8 @@ QChar separatoreDiSistema() {
     return u'/';
 }
 
-QChar& separatore() {
-    static QChar valore = separatoreDiSistema();
+QChar& Separatore() {
+    static QChar valore = SeparatoreDiSistema();
     return valore;
 }
 
@@ -25,16 +25,16 @@ QChar& separatore() {
 
 namespace Formati {
 
-QChar separatoreData() {
-    return separatore();
+QChar SeparatoreData() {
+    return Separatore();
 }
 
-void impostaSeparatoreData(QChar nuovo) {
-    separatore() = nuovo;
+void ImpostaSeparatoreData(QChar nuovo) {
+    Separatore() = nuovo;
 }
 
-QString scriviData(const QDate& data) {
-    const QChar s = separatore();
+QString ScriviData(const QDate& data) {
+    const QChar s = Separatore();
     return QStringLiteral("%1%2%3%4%5")
         .arg(data.day(), 2, 10, QChar(u'0'))
         .arg(s)
@@ -43,7 +43,7 @@ QString scriviData(const QDate& data) {
         .arg(data.year(), 4, 10, QChar(u'0'));
 }
 
-QString scriviOra(int ora) {
+QString ScriviOra(int ora) {
     return QStringLiteral("%1").arg(ora, 2, 10, QChar(u'0'));
 }
 

@@ -9,15 +9,15 @@
 namespace Formati {
 
 // The date separator: the system locale's, '/' when it has none.
-QChar separatoreData();
+QChar SeparatoreData();
 
 // Replaces the separator for the rest of the run (tests use it).
-void impostaSeparatoreData(QChar separatore);
+void ImpostaSeparatoreData(QChar separatore);
 
 // A date as "dd/mm/yyyy" with the date separator.
-QString scriviData(const QDate& data);
+QString ScriviData(const QDate& data);
 
 // The time as two-digit hour and minute texts ("hh", "nn").
-QString scriviOra(int ora);
+QString ScriviOra(int ora);
 
 } // namespace Formati

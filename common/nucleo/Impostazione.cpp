@@ -4,7 +4,7 @@
 #include "common/nucleo/Ini.h"
 
 QString Impostazione::percorso() const {
-    return CartellaProgramma::file(file);
+    return CartellaProgramma::File(file);
 }
 
 std::optional<QString> Impostazione::leggi(const QString& predefinito) const {

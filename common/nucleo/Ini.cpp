@@ -13,7 +13,7 @@ const QByteArray marcaUtf8("\xEF\xBB\xBF");
 constexpr qint64 dimensioneMassima = 1 << 20;
 
 // The section name of a "[name]" line, or nothing.
-std::optional<QString> nomeSezione(const QString& riga) {
+std::optional<QString> NomeSezione(const QString& riga) {
     const QString t = riga.trimmed();
     if (!t.startsWith(u'[')) {
         return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<QString> nomeSezione(const QString& riga) {
 }
 
 // The key name of a "key=value" line, or nothing.
-std::optional<QString> nomeChiave(const QString& riga) {
+std::optional<QString> NomeChiave(const QString& riga) {
     const qsizetype uguale = riga.indexOf(u'=');
     if (uguale < 0) {
         return std::nullopt;
@@ -35,14 +35,14 @@ std::optional<QString> nomeChiave(const QString& riga) {
     return nome;
 }
 
-bool stessoNome(const QString& a, const QString& b) {
+bool StessoNome(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
 std::optional<FileIni> FileIni::carica(const QString& percorso) {
-    const AccessoFile::Contenuto contenuto = AccessoFile::leggi(percorso, dimensioneMassima);
+    const AccessoFile::Contenuto contenuto = AccessoFile::Leggi(percorso, dimensioneMassima);
     switch (contenuto.esito) {
     case AccessoFile::Contenuto::Mancante:
         return FileIni{};
@@ -52,7 +52,7 @@ std::optional<FileIni> FileIni::carica(const QString& percorso) {
         break;
     }
     if (contenuto.byte.startsWith("\xFF\xFE") || contenuto.byte.startsWith("\xFE\xFF")) {
-        RegistroFile::guasto("lettura", percorso, QStringLiteral("è testo UTF-16"));
+        RegistroFile::Guasto("lettura", percorso, QStringLiteral("è testo UTF-16"));
         return std::nullopt;
     }
     return daByte(contenuto.byte);
@@ -63,7 +63,7 @@ FileIni FileIni::daByte(const QByteArray& contenuto) {
     ini.utf8_ = contenuto.startsWith(marcaUtf8);
     QString testo = ini.utf8_
                         ? QString::fromUtf8(QByteArrayView(contenuto).sliced(marcaUtf8.size()))
-                        : CodicePagina::daWindows1252(contenuto);
+                        : CodicePagina::DaWindows1252(contenuto);
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     testo.replace(u'\r', u'\n');
     ini.righe_ = testo.split(u'\n');
@@ -77,17 +77,17 @@ QString FileIni::leggi(const QString& sezione, const QString& chiave,
                        const QString& predefinito) const {
     bool dentro = false;
     for (const QString& riga : righe_) {
-        if (const auto nome = nomeSezione(riga)) {
+        if (const auto nome = NomeSezione(riga)) {
             if (dentro) {
                 break; // only the first section of that name counts
             }
-            dentro = stessoNome(*nome, sezione);
+            dentro = StessoNome(*nome, sezione);
             continue;
         }
         if (!dentro) {
             continue;
         }
-        if (const auto nome = nomeChiave(riga); nome && stessoNome(*nome, chiave)) {
+        if (const auto nome = NomeChiave(riga); nome && StessoNome(*nome, chiave)) {
             QString valore = riga.mid(riga.indexOf(u'=') + 1).trimmed();
             if (valore.size() >= 2 && (valore.front() == u'"' || valore.front() == u'\'') &&
                 valore.back() == valore.front()) {
@@ -103,7 +103,7 @@ void FileIni::scrivi(const QString& sezione, const QString& chiave, const QStrin
     const QString nuova = chiave + u'=' + valore;
     qsizetype inizio = -1;
     for (qsizetype i = 0; i < righe_.size(); ++i) {
-        if (const auto nome = nomeSezione(righe_[i]); nome && stessoNome(*nome, sezione)) {
+        if (const auto nome = NomeSezione(righe_[i]); nome && StessoNome(*nome, sezione)) {
             inizio = i;
             break;
         }
@@ -115,10 +115,10 @@ void FileIni::scrivi(const QString& sezione, const QString& chiave, const QStrin
     }
     qsizetype ultimaNonVuota = inizio;
     for (qsizetype i = inizio + 1; i < righe_.size(); ++i) {
-        if (nomeSezione(righe_[i])) {
+        if (NomeSezione(righe_[i])) {
             break;
         }
-        if (const auto nome = nomeChiave(righe_[i]); nome && stessoNome(*nome, chiave)) {
+        if (const auto nome = NomeChiave(righe_[i]); nome && StessoNome(*nome, chiave)) {
             righe_[i] = nuova;
             return;
         }
@@ -132,7 +132,7 @@ void FileIni::scrivi(const QString& sezione, const QString& chiave, const QStrin
 QByteArray FileIni::inByte() const {
     QByteArray contenuto = utf8_ ? marcaUtf8 : QByteArray();
     for (const QString& riga : righe_) {
-        contenuto += utf8_ ? riga.toUtf8() : CodicePagina::aWindows1252(riga);
+        contenuto += utf8_ ? riga.toUtf8() : CodicePagina::AWindows1252(riga);
         contenuto += "\r\n";
     }
     return contenuto;

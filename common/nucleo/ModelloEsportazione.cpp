@@ -3,23 +3,23 @@
 #include "common/nucleo/CartellaProgramma.h"
 
 QString PercorsoEsportazione(const DefinizioneEsportazione& definizione) {
-    return CartellaProgramma::file(definizione.nomeFile.toString());
+    return CartellaProgramma::File(definizione.nomeFile.toString());
 }
 
 ModelloEsportazione::ModelloEsportazione(const DefinizioneEsportazione& definizione,
-                                         QObject* genitore)
-    : QAbstractTableModel(genitore), definizione_(definizione) {
+                                         QObject* proprietario)
+    : QAbstractTableModel(proprietario), definizione_(definizione) {
     for (const ColonnaGriglia& colonna : definizione_.colonne) {
         esportate_.push_back(colonna.esportata);
     }
 }
 
-int ModelloEsportazione::rowCount(const QModelIndex& genitore) const {
-    return genitore.isValid() ? 0 : static_cast<int>(righe_);
+int ModelloEsportazione::rowCount(const QModelIndex& proprietario) const {
+    return proprietario.isValid() ? 0 : static_cast<int>(righe_);
 }
 
-int ModelloEsportazione::columnCount(const QModelIndex& genitore) const {
-    return genitore.isValid() ? 0 : static_cast<int>(definizione_.colonne.size()) + 1;
+int ModelloEsportazione::columnCount(const QModelIndex& proprietario) const {
+    return proprietario.isValid() ? 0 : static_cast<int>(definizione_.colonne.size()) + 1;
 }
 
 QVariant ModelloEsportazione::data(const QModelIndex& indice, int ruolo) const {

@@ -49,10 +49,10 @@ class ModelloEsportazione : public QAbstractTableModel {
 public:
     // The definition must outlive the model.
     explicit ModelloEsportazione(const DefinizioneEsportazione& definizione,
-                                 QObject* genitore = nullptr);
+                                 QObject* proprietario = nullptr);
 
-    int rowCount(const QModelIndex& genitore = {}) const override;
-    int columnCount(const QModelIndex& genitore = {}) const override;
+    int rowCount(const QModelIndex& proprietario = {}) const override;
+    int columnCount(const QModelIndex& proprietario = {}) const override;
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
     QVariant headerData(int sezione, Qt::Orientation orientamento,
                         int ruolo = Qt::DisplayRole) const override;

@@ -11,12 +11,12 @@
 
 namespace {
 
-bool cifra(QChar c) {
+bool Cifra(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
 // 10 to the power n in extended precision (exact up to 10^27).
-long double potenzaDieci(long n) {
+long double PotenzaDieci(long n) {
     long double risultato = 1.0L;
     long double base = 10.0L;
     while (n > 0) {
@@ -94,7 +94,7 @@ std::optional<double> LeggiDecimale(const QString& testo) {
             esponente += 1 - spostamento;
         }
     };
-    while (i < n && cifra(testo[i])) {
+    while (i < n && Cifra(testo[i])) {
         aggiungiCifra(testo[i], 0);
         qualcosa = true;
         ++i;
@@ -102,7 +102,7 @@ std::optional<double> LeggiDecimale(const QString& testo) {
     if (i < n && testo[i] == u',') {
         qualcosa = true;
         ++i;
-        while (i < n && cifra(testo[i])) {
+        while (i < n && Cifra(testo[i])) {
             aggiungiCifra(testo[i], 1);
             ++i;
         }
@@ -117,11 +117,11 @@ std::optional<double> LeggiDecimale(const QString& testo) {
             espNegativo = testo[i] == u'-';
             ++i;
         }
-        if (i >= n || !cifra(testo[i])) {
+        if (i >= n || !Cifra(testo[i])) {
             return std::nullopt;
         }
         long valoreEsp = 0;
-        while (i < n && cifra(testo[i])) {
+        while (i < n && Cifra(testo[i])) {
             if (valoreEsp < 100000) {
                 valoreEsp = valoreEsp * 10 + (testo[i].unicode() - u'0');
             }
@@ -137,8 +137,8 @@ std::optional<double> LeggiDecimale(const QString& testo) {
     }
     long double valore = mantissa;
     if (mantissa != 0.0L) {
-        valore = esponente >= 0 ? mantissa * potenzaDieci(esponente)
-                                : mantissa / potenzaDieci(-esponente);
+        valore = esponente >= 0 ? mantissa * PotenzaDieci(esponente)
+                                : mantissa / PotenzaDieci(-esponente);
     }
     const double risultato = static_cast<double>(negativo ? -valore : valore);
     if (!std::isfinite(risultato)) {

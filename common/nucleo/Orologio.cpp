@@ -1,7 +1,7 @@
 #include "common/nucleo/Orologio.h"
 
 namespace {
-QDateTime& fisso() {
+QDateTime& Fisso() {
     static QDateTime momento;
     return momento;
 }
@@ -9,16 +9,16 @@ QDateTime& fisso() {
 
 namespace Orologio {
 
-QDateTime adesso() {
-    return fisso().isValid() ? fisso() : QDateTime::currentDateTime();
+QDateTime Adesso() {
+    return Fisso().isValid() ? Fisso() : QDateTime::currentDateTime();
 }
 
-QDate oggi() {
-    return adesso().date();
+QDate Oggi() {
+    return Adesso().date();
 }
 
-void imposta(const QDateTime& momento) {
-    fisso() = momento;
+void Imposta(const QDateTime& momento) {
+    Fisso() = momento;
 }
 
 } // namespace Orologio

@@ -5,10 +5,10 @@
 
 namespace Orologio {
 
-QDateTime adesso();
-QDate oggi();
+QDateTime Adesso();
+QDate Oggi();
 
 // Fixes the clock at a moment (tests); an invalid moment gives the system clock back.
-void imposta(const QDateTime& momento);
+void Imposta(const QDateTime& momento);
 
 } // namespace Orologio

@@ -8,12 +8,12 @@
 
 namespace CodecRecord {
 
-void codifica(std::span<const DefinizioneCampo> campi, std::span<const QString> valori,
-              char* record) {
+void CodificaCampi(std::span<const DefinizioneCampo> campi, std::span<const QString> valori,
+                   char* record) {
     for (std::size_t i = 0; i < campi.size(); ++i) {
         const DefinizioneCampo& campo = campi[i];
         const QString testo = Taglia(valori[i]).left(campo.larghezza);
-        const QByteArray byte = CodicePagina::aWindows1252(testo);
+        const QByteArray byte = CodicePagina::AWindows1252(testo);
         char* inizio = record + campo.offset;
         std::memset(inizio, 0, campo.larghezza + 1);
         inizio[0] = static_cast<char>(byte.size());
@@ -21,8 +21,8 @@ void codifica(std::span<const DefinizioneCampo> campi, std::span<const QString> 
     }
 }
 
-void decodifica(std::span<const DefinizioneCampo> campi, const char* record,
-                std::span<QString> valori) {
+void DecodificaCampi(std::span<const DefinizioneCampo> campi, const char* record,
+                     std::span<QString> valori) {
     for (std::size_t i = 0; i < campi.size(); ++i) {
         const DefinizioneCampo& campo = campi[i];
         const char* inizio = record + campo.offset;
@@ -38,7 +38,7 @@ void decodifica(std::span<const DefinizioneCampo> campi, const char* record,
         while (fine > primo && static_cast<unsigned char>(fine[-1]) <= 32) {
             --fine;
         }
-        CodicePagina::daWindows1252(QByteArrayView(primo, fine), valori[i]);
+        CodicePagina::DaWindows1252(QByteArrayView(primo, fine), valori[i]);
     }
 }
 

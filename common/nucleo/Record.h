@@ -143,13 +143,13 @@ namespace CodecRecord {
 
 // Writes the fields into a record of the table's size: each text trimmed,
 // converted to Windows-1252 and cut at its width.
-void codifica(std::span<const DefinizioneCampo> campi, std::span<const QString> valori,
-              char* record);
+void CodificaCampi(std::span<const DefinizioneCampo> campi, std::span<const QString> valori,
+                   char* record);
 
 // Reads the fields of a record: each converted and trimmed. A length byte
 // above its width reads as the width.
-void decodifica(std::span<const DefinizioneCampo> campi, const char* record,
-                std::span<QString> valori);
+void DecodificaCampi(std::span<const DefinizioneCampo> campi, const char* record,
+                     std::span<QString> valori);
 
 // The first field whose trimmed text is longer than its width, which the
 // codec would store cut; nothing when every field fits.
@@ -160,13 +160,13 @@ std::optional<std::size_t> CampoTroppoLungo(std::span<const DefinizioneCampo> ca
 
 template <typename Record> QByteArray Codifica(const Record& r) {
     QByteArray byte(Record::dimensione, '\0');
-    CodecRecord::codifica(Record::campi, r.valori, byte.data());
+    CodecRecord::CodificaCampi(Record::campi, r.valori, byte.data());
     return byte;
 }
 
 // The view must hold at least Record::dimensione bytes.
 template <typename Record> Record Decodifica(QByteArrayView byte) {
     Record r;
-    CodecRecord::decodifica(Record::campi, byte.data(), r.valori);
+    CodecRecord::DecodificaCampi(Record::campi, byte.data(), r.valori);
     return r;
 }

@@ -4,13 +4,13 @@ Q_LOGGING_CATEGORY(registroFile, "quadrivello.file")
 
 namespace RegistroFile {
 
-void guasto(const char* operazione, const QString& percorso, const QString& causa) {
+void Guasto(const char* operazione, const QString& percorso, const QString& causa) {
     qCWarning(registroFile).noquote().nospace()
         << operazione << " \"" << percorso << "\": " << causa;
 }
 
-void guasto(const char* operazione, const QString& percorso, int errore) {
-    guasto(operazione, percorso, qt_error_string(errore));
+void Guasto(const char* operazione, const QString& percorso, int errore) {
+    Guasto(operazione, percorso, qt_error_string(errore));
 }
 
 } // namespace RegistroFile

@@ -16,9 +16,9 @@ Q_DECLARE_LOGGING_CATEGORY(registroFile)
 namespace RegistroFile {
 
 // A failure that the system reported with an error number.
-void guasto(const char* operazione, const QString& percorso, int errore);
+void Guasto(const char* operazione, const QString& percorso, int errore);
 
 // A failure that the program found itself, with its own text for the cause.
-void guasto(const char* operazione, const QString& percorso, const QString& causa);
+void Guasto(const char* operazione, const QString& percorso, const QString& causa);
 
 } // namespace RegistroFile

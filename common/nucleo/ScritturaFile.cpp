@@ -37,7 +37,7 @@ protected:
         }
         qint64 scritti = 0;
         while (scritti < n) {
-            const ssize_t w = chiamateSistema().scrivi(fd_, dati + scritti, n - scritti);
+            const ssize_t w = ChiamateDiSistema().scrivi(fd_, dati + scritti, n - scritti);
             if (w < 0 && errno == EINTR) {
                 continue;
             }
@@ -45,7 +45,7 @@ protected:
                 const int errore = w < 0 ? errno : ENOSPC;
                 guasto_ = true;
                 setErrorString(qt_error_string(errore));
-                RegistroFile::guasto("scrittura", percorso_, errore);
+                RegistroFile::Guasto("scrittura", percorso_, errore);
                 return -1;
             }
             scritti += w;
@@ -70,7 +70,7 @@ constexpr qsizetype cifreCasuali = 16;
 constexpr QByteArrayView suffissoNuovo = ".nuovo";
 constexpr QByteArrayView suffissoVecchio = ".vecchio";
 
-QByteArray nomeAccanto(const QByteArray& cartella, QByteArrayView suffisso) {
+QByteArray NomeAccanto(const QByteArray& cartella, QByteArrayView suffisso) {
     QByteArray nome = cartella;
     if (!nome.endsWith('/')) {
         nome += '/';
@@ -82,7 +82,7 @@ QByteArray nomeAccanto(const QByteArray& cartella, QByteArrayView suffisso) {
 }
 
 // Whether a name of a folder is one the writer gives its own files.
-bool nomeProprio(QByteArrayView nome) {
+bool NomeProprio(QByteArrayView nome) {
     if (!nome.startsWith(prefisso)) {
         return false;
     }
@@ -97,7 +97,7 @@ bool nomeProprio(QByteArrayView nome) {
 }
 
 // Whether a descriptor and a name lead to the same file.
-bool stessoFile(int fd, int cartella, const char* nome) {
+bool StessoFile(int fd, int cartella, const char* nome) {
     struct stat aperto {};
     struct stat nominato {};
     return ::fstat(fd, &aperto) == 0 &&
@@ -111,7 +111,7 @@ bool stessoFile(int fd, int cartella, const char* nome) {
 // file locked, or its name gone, has met that cleanup and takes another name.
 enum class Presa { Bloccato, Conteso, SenzaBlocchi };
 
-Presa prendi(int fd, const QByteArray& nome) {
+Presa Prendi(int fd, const QByteArray& nome) {
     struct flock blocco {};
     blocco.l_type = F_WRLCK;
     blocco.l_whence = SEEK_SET;
@@ -120,7 +120,7 @@ Presa prendi(int fd, const QByteArray& nome) {
         // leaves every file there alone.
         return errno == EAGAIN || errno == EACCES ? Presa::Conteso : Presa::SenzaBlocchi;
     }
-    return stessoFile(fd, AT_FDCWD, nome.constData()) ? Presa::Bloccato : Presa::Conteso;
+    return StessoFile(fd, AT_FDCWD, nome.constData()) ? Presa::Bloccato : Presa::Conteso;
 }
 
 // A file of the writer's own: its name, removed when the object ends unless
@@ -154,33 +154,33 @@ private:
 
 // Creates the temporary file beside the target: a descriptor to write it
 // and the file itself, locked.
-std::pair<AccessoFile::Descrittore, FileProprio> creaTemporaneo(const AccessoFile::Destinazione& d,
+std::pair<AccessoFile::Descrittore, FileProprio> CreaTemporaneo(const AccessoFile::Destinazione& d,
                                                                 const QString& percorso) {
     constexpr const char* operazione = "creazione del file provvisorio";
     for (int tentativo = 0; tentativo < 16; ++tentativo) {
-        QByteArray nome = nomeAccanto(d.cartella, suffissoNuovo);
+        QByteArray nome = NomeAccanto(d.cartella, suffissoNuovo);
         AccessoFile::Descrittore file(
             ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file.valido() && errno == EEXIST) {
             continue;
         }
         if (!file.valido()) {
-            RegistroFile::guasto(operazione, percorso, errno);
+            RegistroFile::Guasto(operazione, percorso, errno);
             return {};
         }
         // A descriptor of its own holds the lock after the one that writes
         // is closed, until the rename.
         AccessoFile::Descrittore blocco(::fcntl(file.fd(), F_DUPFD_CLOEXEC, 0));
         if (!blocco.valido()) {
-            RegistroFile::guasto(operazione, percorso, errno);
+            RegistroFile::Guasto(operazione, percorso, errno);
             ::unlink(nome.constData());
             return {};
         }
-        if (prendi(blocco.fd(), nome) != Presa::Conteso) {
+        if (Prendi(blocco.fd(), nome) != Presa::Conteso) {
             return {std::move(file), FileProprio(std::move(nome), std::move(blocco))};
         }
     }
-    RegistroFile::guasto(operazione, percorso, QStringLiteral("nessun nome libero"));
+    RegistroFile::Guasto(operazione, percorso, QStringLiteral("nessun nome libero"));
     return {};
 }
 
@@ -188,17 +188,17 @@ std::pair<AccessoFile::Descrittore, FileProprio> creaTemporaneo(const AccessoFil
 // folder cannot be synced after the rename. Without hard links (some shared
 // folders), or while another writer holds the same earlier file, there is
 // none.
-FileProprio riserva(const AccessoFile::Destinazione& d) {
+FileProprio Riserva(const AccessoFile::Destinazione& d) {
     if (!d.esiste) {
         return {};
     }
-    QByteArray nome = nomeAccanto(d.cartella, suffissoVecchio);
+    QByteArray nome = NomeAccanto(d.cartella, suffissoVecchio);
     if (::link(d.percorso.constData(), nome.constData()) != 0) {
         return {};
     }
     AccessoFile::Descrittore blocco(
         ::open(nome.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!blocco.valido() || prendi(blocco.fd(), nome) == Presa::Conteso) {
+    if (!blocco.valido() || Prendi(blocco.fd(), nome) == Presa::Conteso) {
         ::unlink(nome.constData());
         return {};
     }
@@ -207,25 +207,25 @@ FileProprio riserva(const AccessoFile::Destinazione& d) {
 
 // Syncs a folder. A file system that cannot sync folders says so with
 // EINVAL; that is no failure of the save.
-bool sincronizzaCartella(const QByteArray& cartella, const QString& percorso) {
+bool SincronizzaCartella(const QByteArray& cartella, const QString& percorso) {
     constexpr const char* operazione = "sincronizzazione della cartella";
     AccessoFile::Descrittore file(::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!file.valido()) {
-        RegistroFile::guasto(operazione, percorso, errno);
+        RegistroFile::Guasto(operazione, percorso, errno);
         return false;
     }
-    if (chiamateSistema().sincronizzaCartella(file.fd()) == 0 || errno == EINVAL ||
+    if (ChiamateDiSistema().sincronizzaCartella(file.fd()) == 0 || errno == EINVAL ||
         errno == EOPNOTSUPP) {
         return true;
     }
-    RegistroFile::guasto(operazione, percorso, errno);
+    RegistroFile::Guasto(operazione, percorso, errno);
     return false;
 }
 
 // Removes one entry of a folder when it is a regular file of the writer's
 // naming that no writer holds. The lock taken here keeps a writer that
 // creates that very name from using it meanwhile.
-void rimuoviSeAbbandonato(int cartella, const char* nome, const QString& percorsoCartella) {
+void RimuoviSeAbbandonato(int cartella, const char* nome, const QString& percorsoCartella) {
     AccessoFile::Descrittore file(
         ::openat(cartella, nome, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
@@ -235,11 +235,11 @@ void rimuoviSeAbbandonato(int cartella, const char* nome, const QString& percors
     struct flock blocco {};
     blocco.l_type = F_RDLCK;
     blocco.l_whence = SEEK_SET;
-    if (::fcntl(file.fd(), F_OFD_SETLK, &blocco) != 0 || !stessoFile(file.fd(), cartella, nome)) {
+    if (::fcntl(file.fd(), F_OFD_SETLK, &blocco) != 0 || !StessoFile(file.fd(), cartella, nome)) {
         return; // being written, or already gone
     }
     if (::unlinkat(cartella, nome, 0) != 0 && errno != ENOENT) {
-        RegistroFile::guasto("rimozione di un file provvisorio rimasto",
+        RegistroFile::Guasto("rimozione di un file provvisorio rimasto",
                              percorsoCartella + QFile::decodeName(nome), errno);
     }
 }
@@ -248,7 +248,7 @@ void rimuoviSeAbbandonato(int cartella, const char* nome, const QString& percors
 
 bool ScriviFileIntero(const QString& percorso,
                       const std::function<bool(QIODevice& dispositivo)>& scrittore) {
-    const auto destinazione = AccessoFile::risolvi(percorso, "scrittura");
+    const auto destinazione = AccessoFile::Risolvi(percorso, "scrittura");
     if (!destinazione) {
         return false;
     }
@@ -256,11 +256,11 @@ bool ScriviFileIntero(const QString& percorso,
     struct stat info {};
     if (destinazione->esiste &&
         (::stat(finale.constData(), &info) != 0 || ::access(finale.constData(), W_OK) != 0)) {
-        RegistroFile::guasto("scrittura", percorso, errno);
+        RegistroFile::Guasto("scrittura", percorso, errno);
         return false;
     }
 
-    auto [file, temporaneo] = creaTemporaneo(*destinazione, percorso);
+    auto [file, temporaneo] = CreaTemporaneo(*destinazione, percorso);
     if (!file.valido()) {
         return false;
     }
@@ -273,13 +273,13 @@ bool ScriviFileIntero(const QString& percorso,
         // The permissions are the old file's; failing to set them loses no content.
         ::fchmod(file.fd(), info.st_mode & 07777);
     }
-    if (scritto && chiamateSistema().sincronizzaDati(file.fd()) != 0) {
-        RegistroFile::guasto("sincronizzazione", percorso, errno);
+    if (scritto && ChiamateDiSistema().sincronizzaDati(file.fd()) != 0) {
+        RegistroFile::Guasto("sincronizzazione", percorso, errno);
         scritto = false;
     }
     if (!file.chiudi()) {
         if (scritto) {
-            RegistroFile::guasto("chiusura", percorso, errno);
+            RegistroFile::Guasto("chiusura", percorso, errno);
         }
         return false;
     }
@@ -287,13 +287,13 @@ bool ScriviFileIntero(const QString& percorso,
         return false;
     }
 
-    FileProprio vecchio = riserva(*destinazione);
-    if (chiamateSistema().rinomina(temporaneo.nome(), finale.constData()) != 0) {
-        RegistroFile::guasto("rinomina", percorso, errno);
+    FileProprio vecchio = Riserva(*destinazione);
+    if (ChiamateDiSistema().rinomina(temporaneo.nome(), finale.constData()) != 0) {
+        RegistroFile::Guasto("rinomina", percorso, errno);
         return false;
     }
     temporaneo.tieni();
-    if (!sincronizzaCartella(destinazione->cartella, percorso)) {
+    if (!SincronizzaCartella(destinazione->cartella, percorso)) {
         if (!vecchio.vuoto() && ::rename(vecchio.nome(), finale.constData()) == 0) {
             vecchio.tieni();
         } else if (!destinazione->esiste) {
@@ -324,8 +324,8 @@ void RimuoviFileProvvisoriRimasti(const QString& cartella) {
     copia.rilascia(); // closedir closes it
     const QString percorsoCartella = cartella.endsWith(u'/') ? cartella : cartella + u'/';
     while (const dirent* voce = ::readdir(elenco)) {
-        if (nomeProprio(voce->d_name)) {
-            rimuoviSeAbbandonato(aperta.fd(), voce->d_name, percorsoCartella);
+        if (NomeProprio(voce->d_name)) {
+            RimuoviSeAbbandonato(aperta.fd(), voce->d_name, percorsoCartella);
         }
     }
     ::closedir(elenco);

@@ -71,12 +71,12 @@ QString MinuscoloAscii(const QString& testo) {
 
 namespace {
 
-char16_t minuscola(QChar c) {
+char16_t Minuscola(QChar c) {
     const char16_t u = c.unicode();
     return u >= u'A' && u <= u'Z' ? u + 32 : u;
 }
 
-char16_t maiuscola(QChar c) {
+char16_t Maiuscola(QChar c) {
     const char16_t u = c.unicode();
     return u >= u'a' && u <= u'z' ? u - 32 : u;
 }
@@ -90,11 +90,11 @@ bool ContieneChiave(QStringView testo, QStringView chiave) {
     }
     const char16_t prima = chiave[0].unicode();
     for (qsizetype i = 0; i + k <= testo.size(); ++i) {
-        if (minuscola(testo[i]) != prima) {
+        if (Minuscola(testo[i]) != prima) {
             continue;
         }
         qsizetype j = 1;
-        while (j < k && minuscola(testo[i + j]) == chiave[j].unicode()) {
+        while (j < k && Minuscola(testo[i + j]) == chiave[j].unicode()) {
             ++j;
         }
         if (j == k) {
@@ -118,7 +118,7 @@ int ConfrontaSenzaMaiuscole(QStringView a, QStringView b) {
         if (a[i] == b[i]) {
             continue;
         }
-        const int differenza = int(maiuscola(a[i])) - int(maiuscola(b[i]));
+        const int differenza = int(Maiuscola(a[i])) - int(Maiuscola(b[i]));
         if (differenza != 0) {
             return differenza;
         }

@@ -30,8 +30,8 @@ public:
     // One field decoded and trimmed as Decodifica gives it, into a text
     // whose buffer is reused.
     void leggi(Campo c, QString& valore) const {
-        CodecRecord::decodifica(std::span(Record::campi).subspan(c, 1), byte_.data(),
-                                std::span(&valore, 1));
+        CodecRecord::DecodificaCampi(std::span(Record::campi).subspan(c, 1), byte_.data(),
+                                     std::span(&valore, 1));
     }
     QString campo(Campo c) const {
         QString valore;

@@ -56,7 +56,7 @@ const C bianchi = ClienteProva({{C::Cliente, "Bianchi Anna"},
                                 {C::Targa, "XY987ZW"},
                                 {C::Prezzo, "1,50"},
                                 {C::Ricontatta, "No"}});
-C verdi(const QString& codFisc, const QString& documento) {
+C Verdi(const QString& codFisc, const QString& documento) {
     return ClienteProva({{C::Cliente, "Verdi Luca"},
                          {C::Recapito, "347 0000001"},
                          {C::Veicolo, "Ford Focus"},
@@ -66,8 +66,8 @@ C verdi(const QString& codFisc, const QString& documento) {
                          {C::Documento, documento},
                          {C::Ricontatta, "No"}});
 }
-const C verdi1 = verdi("VRDLCU80A01F205X", "Carta A1");
-const C verdi2 = verdi("VRDLCU82B02F205Y", "Carta B2");
+const C verdi1 = Verdi("VRDLCU80A01F205X", "Carta A1");
+const C verdi2 = Verdi("VRDLCU82B02F205Y", "Carta B2");
 
 class TrovaClienti : public ElenchiClienti {
 protected:
@@ -82,19 +82,21 @@ protected:
     // Types the filters given into their edits, then clicks "Cerca".
     static void cerca(QDialog* d, const std::map<std::string, QString>& dati = {}) {
         for (const auto& [nome, testo] : dati) {
-            auto* e = controllo<QLineEdit>(d, QString::fromStdString(nome));
+            auto* e = ControlloDi<QLineEdit>(d, QString::fromStdString(nome));
             e->setFocus();
-            digita(e, testo);
+            Digita(e, testo);
         }
-        clic(d, "btnCerca");
+        Clic(d, "btnCerca");
     }
 
-    static ListaRisultati* lista(QDialog* d) { return controllo<ListaRisultati>(d, "lstRecords"); }
+    static ListaRisultati* lista(QDialog* d) {
+        return ControlloDi<ListaRisultati>(d, "lstRecords");
+    }
     static QString testoDi(const QWidget* w, const char* nome) {
         if (auto* e = w->findChild<QLineEdit*>(nome)) {
             return e->text();
         }
-        return controllo<QLabel>(w, nome)->text();
+        return ControlloDi<QLabel>(w, nome)->text();
     }
 };
 
@@ -105,13 +107,13 @@ TEST_F(TrovaClienti, TheCardsFindOpensTheWindowOnTheFiltersInsideTheScreen) {
         VerificaAperturaRicerca(d, " Trova clienti in archivio", "txtCliente");
         // The pictures are drawn when first shown: the one on screen is, the
         // result panel's ones read.
-        EXPECT_FALSE(controllo<QLabel>(d, "imgTrovaClienti")->pixmap().isNull());
+        EXPECT_FALSE(ControlloDi<QLabel>(d, "imgTrovaClienti")->pixmap().isNull());
         for (const char* immagine : {"imgRisultati", "imgLente"}) {
-            EXPECT_TRUE(QSvgRenderer(controllo<ImmagineSvg>(d, immagine)->disegno()).isValid())
+            EXPECT_TRUE(QSvgRenderer(ControlloDi<ImmagineSvg>(d, immagine)->disegno()).isValid())
                 << immagine;
         }
 
-        clic(d, "btnAnnulla");
+        Clic(d, "btnAnnulla");
         EXPECT_FALSE(d->isVisible());
     });
     EXPECT_EQ(frmClienti->Numero(), 0);
@@ -154,9 +156,9 @@ TEST_F(TrovaClienti, ListsTheCustomersHoldingEveryFilterInUseSortedWithTheCount)
         trova([&c](QDialog* d) {
             cerca(d, c.dati);
 
-            EXPECT_TRUE(controllo(d, "panContainer")->isVisible());
-            EXPECT_FALSE(controllo(d, "panAvvio")->isVisible());
-            EXPECT_TRUE(haIlFuoco(controllo(d, "txtTrova")));
+            EXPECT_TRUE(ControlloDi(d, "panContainer")->isVisible());
+            EXPECT_FALSE(ControlloDi(d, "panAvvio")->isVisible());
+            EXPECT_TRUE(HaIlFuoco(ControlloDi(d, "txtTrova")));
             EXPECT_EQ(testoDi(d, "lblConta"), c.conta);
             EXPECT_EQ(
                 testoDi(d, "lblTrovate"),
@@ -176,7 +178,7 @@ TEST_F(TrovaClienti, AnEmptyListGivesTheNoticeOnFindAndAChoiceOfNothingStillClos
         cerca(d, {{"txtCliente", "nessuno"}});
         ASSERT_EQ(lista(d)->conta(), 0);
 
-        clic(d, "btnTrova");
+        Clic(d, "btnTrova");
         ASSERT_EQ(ui.eventi().size(), 1);
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Messaggio);
         EXPECT_EQ(ui.ultimo().testo, AvvisoElencoVuoto);
@@ -213,12 +215,12 @@ TEST_F(TrovaClienti, TheChoiceGoesIntoTheCallerOnly) {
         bool scheda, ricevuta, richiesta; // which caller receives the customer
     };
     const Caso casi[] = {
-        {"the customer card's find", frmClienti, [] { clic(frmClienti, "cmdTrova"); }, true, false,
+        {"the customer card's find", frmClienti, [] { Clic(frmClienti, "cmdTrova"); }, true, false,
          false},
-        {"the receipt card's import", frmRicevute, [] { clic(frmRicevute, "impCliente"); }, false,
+        {"the receipt card's import", frmRicevute, [] { Clic(frmRicevute, "impCliente"); }, false,
          true, false},
         {"the statement request's import", frmMenuRiepLavoro,
-         [] { clic(frmMenuRiepLavoro, "impCodTariffa"); }, false, false, true},
+         [] { Clic(frmMenuRiepLavoro, "impCodTariffa"); }, false, false, true},
         {"the search opened by itself", frmClienti,
          [&scelto] { scelto = ScegliCliente(frmClienti); }, false, false, false},
     };
@@ -229,14 +231,14 @@ TEST_F(TrovaClienti, TheChoiceGoesIntoTheCallerOnly) {
         const TRicevuta ricevutaPrima = frmRicevute->Scheda();
         const QString totalePrima = testoDi(frmRicevute, "txtTotale");
         for (const char* nome : {"txtCliente", "txtTarga"}) {
-            controllo<QLineEdit>(frmMenuRiepLavoro, nome)->clear();
+            ControlloDi<QLineEdit>(frmMenuRiepLavoro, nome)->clear();
         }
 
-        alDialogoAttivo(c.apri, [&c](QDialog* d) {
+        AlDialogoAttivo(c.apri, [&c](QDialog* d) {
             EXPECT_EQ(d->parentWidget(), c.chiamante);
             cerca(d, {{"txtTarga", "ab123"}});
             ASSERT_EQ(lista(d)->conta(), 1);
-            doppioClicRiga(lista(d), 0);
+            DoppioClicRiga(lista(d), 0);
             EXPECT_FALSE(d->isVisible()) << "the double-click closes the window";
         });
         EXPECT_TRUE(c.chiamante->findChildren<TfrmTrovaClienti*>().isEmpty());
@@ -277,7 +279,7 @@ TEST_F(TrovaClienti, TwoCustomersWithEqualLinesEachLoadTheirOwnRecord) {
             cerca(d, {{"txtCliente", "verdi"}});
             ASSERT_EQ(lista(d)->conta(), 2);
             ASSERT_EQ(lista(d)->righe()[0], lista(d)->righe()[1]);
-            doppioClicRiga(lista(d), riga);
+            DoppioClicRiga(lista(d), riga);
         });
         EXPECT_EQ(frmClienti->Numero(), numero);
         EXPECT_EQ(frmClienti->Scheda().valori, (numero == 3 ? verdi1 : verdi2).valori);
@@ -289,9 +291,9 @@ TEST_F(TrovaClienti, FindNextWalksTheMatchingLinesAndTheListPrints) {
     ui.rispondiStampa(pdf);
     trova([](QDialog* d) {
         cerca(d);
-        VerificaSfondo(controllo(d, "panContainer"));
+        VerificaSfondo(ControlloDi(d, "panContainer"));
         TrovaEStampa(d, "VERDI", {2, 3, 2});
-        clic(d, "btnChiudi");
+        Clic(d, "btnChiudi");
         EXPECT_FALSE(d->isVisible());
     });
     // The words come back column by column: the title first, then the

@@ -142,7 +142,7 @@ TEST(Collegamento, IsOrangeWhileHeldAndClicksFromTextOrPicture) {
     link->setText("Visualizza guida in formato PDF");
     link->resize(200, 30);
     link->lega(immagine);
-    QSignalSpy clic(link, &Collegamento::cliccato);
+    QSignalSpy Clic(link, &Collegamento::cliccato);
     EXPECT_EQ(link->colore(), Collegamento::bluScuro);
 
     for (QWidget* bersaglio : {static_cast<QWidget*>(link), static_cast<QWidget*>(immagine)}) {
@@ -151,7 +151,7 @@ TEST(Collegamento, IsOrangeWhileHeldAndClicksFromTextOrPicture) {
         QTest::mouseRelease(bersaglio, Qt::LeftButton);
         EXPECT_EQ(link->colore(), Collegamento::bluScuro);
     }
-    EXPECT_EQ(clic.count(), 2);
+    EXPECT_EQ(Clic.count(), 2);
 }
 
 } // namespace

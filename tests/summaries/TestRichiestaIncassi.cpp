@@ -15,7 +15,7 @@ class Richiesta : public AmbienteFile {
 protected:
     // The request's dates are built with '/' and must read so whatever the
     // system's separator is.
-    Richiesta() { Formati::impostaSeparatoreData(u'.'); }
+    Richiesta() { Formati::ImpostaSeparatoreData(u'.'); }
 };
 
 TEST_F(Richiesta, TheFirstFailingCheckIsReportedWithItsTextAndFocus) {

@@ -14,14 +14,14 @@
 #include <unistd.h>
 
 AmbienteFile::AmbienteFile() {
-    CartellaProgramma::imposta(cartella.path());
-    Orologio::imposta(momentoFisso());
-    Formati::impostaSeparatoreData(u'/');
+    CartellaProgramma::Imposta(cartella.path());
+    Orologio::Imposta(momentoFisso());
+    Formati::ImpostaSeparatoreData(u'/');
 }
 
 AmbienteFile::~AmbienteFile() {
-    CartellaProgramma::imposta({});
-    Orologio::imposta({});
+    CartellaProgramma::Imposta({});
+    Orologio::Imposta({});
 }
 
 QDateTime AmbienteFile::momentoFisso() {

@@ -11,29 +11,29 @@
 
 namespace {
 
-QRect areaSchermo() {
+QRect AreaSchermo() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
 // How far the middle of the window's frame lies from the middle of the
 // rectangle.
-QPoint scarto(const QWidget* finestra, const QRect& riferimento) {
+QPoint Scarto(const QWidget* finestra, const QRect& riferimento) {
     const QRect cornice = finestra->frameGeometry();
     return (cornice.topLeft() * 2 + QPoint(cornice.width(), cornice.height())) -
            (riferimento.topLeft() * 2 + QPoint(riferimento.width(), riferimento.height()));
 }
 
-bool centrata(const QWidget* finestra, const QRect& riferimento) {
-    const QPoint s = scarto(finestra, riferimento);
+bool Centrata(const QWidget* finestra, const QRect& riferimento) {
+    const QPoint s = Scarto(finestra, riferimento);
     // Half a pixel either way for odd sizes.
     return std::abs(s.x()) <= 1 && std::abs(s.y()) <= 1;
 }
 
 // Gives the dialog its size and fixed frame, places it with the routine and
 // shows it.
-void mostraFissa(QDialog& finestra, QSize misura, void (*colloca)(QWidget*)) {
+void MostraFissa(QDialog& finestra, QSize misura, void (*colloca)(QWidget*)) {
     finestra.resize(misura);
-    bordoFissoSenzaPulsanti(&finestra);
+    BordoFissoSenzaPulsanti(&finestra);
     if (colloca != nullptr) {
         colloca(&finestra);
     }
@@ -45,7 +45,7 @@ class Proprietario : public ::testing::Test {
 protected:
     QWidget proprietario;
     void SetUp() override {
-        proprietario.setGeometry(areaSchermo().left() + 40, areaSchermo().top() + 30, 700, 500);
+        proprietario.setGeometry(AreaSchermo().left() + 40, AreaSchermo().top() + 30, 700, 500);
         proprietario.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&proprietario));
     }
@@ -53,35 +53,35 @@ protected:
 
 TEST_F(Proprietario, FixedWindowsSitInTheMiddleOfTheirOwnerOrOfTheScreen) {
     QDialog sulProprietario(&proprietario);
-    mostraFissa(sulProprietario, {300, 200}, centraSulProprietario);
-    EXPECT_TRUE(centrata(&sulProprietario, proprietario.frameGeometry()))
-        << scarto(&sulProprietario, proprietario.frameGeometry()).x() << ", "
-        << scarto(&sulProprietario, proprietario.frameGeometry()).y();
+    MostraFissa(sulProprietario, {300, 200}, CentraSulProprietario);
+    EXPECT_TRUE(Centrata(&sulProprietario, proprietario.frameGeometry()))
+        << Scarto(&sulProprietario, proprietario.frameGeometry()).x() << ", "
+        << Scarto(&sulProprietario, proprietario.frameGeometry()).y();
 
     QDialog sulloSchermo(&proprietario);
-    mostraFissa(sulloSchermo, {300, 200}, centraSulloSchermo);
-    EXPECT_TRUE(centrata(&sulloSchermo, areaSchermo()));
+    MostraFissa(sulloSchermo, {300, 200}, CentraSulloSchermo);
+    EXPECT_TRUE(Centrata(&sulloSchermo, AreaSchermo()));
 
     // Shown again after its owner moved: in the middle again.
     sulProprietario.hide();
     proprietario.move(proprietario.pos() + QPoint(60, 20));
     sulProprietario.show();
-    EXPECT_TRUE(centrata(&sulProprietario, proprietario.frameGeometry()));
+    EXPECT_TRUE(Centrata(&sulProprietario, proprietario.frameGeometry()));
 }
 
 TEST_F(Proprietario, AWindowLargerThanItsPlaceStaysOnTheScreen) {
     // An owner in the corner: the middle of it would put the window partly
     // above and left of the screen.
-    proprietario.setGeometry(QRect(areaSchermo().topLeft(), QSize(200, 150)));
+    proprietario.setGeometry(QRect(AreaSchermo().topLeft(), QSize(200, 150)));
     QDialog grande(&proprietario);
-    mostraFissa(grande, {500, 400}, centraSulProprietario);
-    EXPECT_TRUE(areaSchermo().contains(grande.frameGeometry()))
+    MostraFissa(grande, {500, 400}, CentraSulProprietario);
+    EXPECT_TRUE(AreaSchermo().contains(grande.frameGeometry()))
         << grande.frameGeometry().x() << ", " << grande.frameGeometry().y();
 }
 
 TEST(Finestra, AMinimisedFixedWindowComesBack) {
     QDialog finestra;
-    mostraFissa(finestra, {300, 200}, nullptr);
+    MostraFissa(finestra, {300, 200}, nullptr);
     EXPECT_FALSE(finestra.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(finestra.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 

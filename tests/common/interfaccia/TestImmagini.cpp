@@ -152,10 +152,10 @@ TEST_F(FinestreCreate, EveryPictureOfTheDesignsReads) {
 }
 
 // Whether the layout, or one nested in it, places the widget.
-bool disposto(const QLayout* disposizione, const QWidget* widget) {
+bool Disposto(const QLayout* disposizione, const QWidget* widget) {
     for (int i = 0; i < disposizione->count(); ++i) {
         QLayoutItem* voce = disposizione->itemAt(i);
-        if (voce->widget() == widget || (voce->layout() && disposto(voce->layout(), widget))) {
+        if (voce->widget() == widget || (voce->layout() && Disposto(voce->layout(), widget))) {
             return true;
         }
     }
@@ -170,7 +170,7 @@ TEST_F(FinestreCreate, PicturesPlacedByALayoutHaveAFixedSize) {
     for (const QWidget* finestra : QApplication::topLevelWidgets()) {
         for (const ImmagineSvg* immagine : finestra->findChildren<ImmagineSvg*>()) {
             const QLayout* disposizione = immagine->parentWidget()->layout();
-            if (disposizione != nullptr && disposto(disposizione, immagine)) {
+            if (disposizione != nullptr && Disposto(disposizione, immagine)) {
                 ++disposte;
                 EXPECT_EQ(immagine->minimumSize(), immagine->maximumSize())
                     << immagine->objectName().toStdString();

@@ -32,7 +32,7 @@ protected:
     Ui::ProvaElenco progetto;
 };
 
-VociElenco voci(const QStringList& righe) {
+VociElenco Voci(const QStringList& righe) {
     VociElenco v;
     for (qsizetype i = 0; i < righe.size(); ++i) {
         v.aggiungi(righe[i], 10 * (i + 1));
@@ -42,7 +42,7 @@ VociElenco voci(const QStringList& righe) {
 
 TEST_F(Lista, LinesAreShownExactlyAsBuiltInCourierNew12Black) {
     const QStringList righe = {"  rientrata  ", "", "\tcon tab "};
-    lista().impostaVoci(voci(righe));
+    lista().impostaVoci(Voci(righe));
     lista().aggiungi("   in coda ", 7);
     EXPECT_EQ(lista().righe(), righe + QStringList{"   in coda "});
     ASSERT_EQ(lista().model()->rowCount(), 4);
@@ -61,7 +61,7 @@ TEST_F(Lista, LinesAreShownExactlyAsBuiltInCourierNew12Black) {
 }
 
 TEST_F(Lista, SortedLinesKeepTheirRecordNumbers) {
-    VociElenco v = voci({"verdi", "Bianchi", "rossi", "bianchi"});
+    VociElenco v = Voci({"verdi", "Bianchi", "rossi", "bianchi"});
     OrdinaVoci(v);
     lista().impostaVoci(std::move(v));
     EXPECT_EQ(lista().righe(), (QStringList{"Bianchi", "bianchi", "rossi", "verdi"}));
@@ -75,7 +75,7 @@ TEST_F(Lista, DoubleClickOnARowGivesThatRow) {
     for (int i = 0; i < 200; ++i) {
         righe << QStringLiteral("riga %1").arg(i);
     }
-    lista().impostaVoci(voci(righe));
+    lista().impostaVoci(Voci(righe));
     QSignalSpy doppi(&lista(), &ListaRisultati::doppioClic);
 
     lista().selezionaRiga(150); // scrolls down there
@@ -86,7 +86,7 @@ TEST_F(Lista, DoubleClickOnARowGivesThatRow) {
     EXPECT_EQ(lista().rigaSelezionata(), 151);
 
     // Below the last line of a short list with nothing selected.
-    lista().impostaVoci(voci({"sola"}));
+    lista().impostaVoci(Voci({"sola"}));
     QTest::mouseDClick(lista().viewport(), Qt::LeftButton, {},
                        QPoint(20, lista().viewport()->height() - 5));
     ASSERT_EQ(doppi.size(), 2);
@@ -108,7 +108,7 @@ TEST_F(Lista, LongLinesScrollSideways) {
         SCOPED_TRACE(c.nome);
         const QString riga = QString(c.caratteri - 1, u'x') + u'Z';
         // As the windows do: the lines first, then the item width.
-        lista().impostaVoci(voci({riga, "corta"}));
+        lista().impostaVoci(Voci({riga, "corta"}));
         lista().impostaLarghezzaVoce(c.larghezzaVoce);
         QCoreApplication::processEvents();
         const int attesa = std::max(c.larghezzaVoce, larghezza(riga));
@@ -117,7 +117,7 @@ TEST_F(Lista, LongLinesScrollSideways) {
     }
 
     // A line added later that is longer than all the others widens the list.
-    lista().impostaVoci(voci({"corta"}));
+    lista().impostaVoci(Voci({"corta"}));
     lista().impostaLarghezzaVoce(1600);
     QCoreApplication::processEvents();
     const QString lunga = QString(300, u'x');
@@ -128,7 +128,7 @@ TEST_F(Lista, LongLinesScrollSideways) {
 
 TEST_F(Lista, FindNextSelectsTheLineOrShowsTheKindsNotice) {
     UltimaChiave(TipoElenco::TrovaRicevute).clear();
-    lista().impostaVoci(voci({"uno", "DUE", "tre", "due"}));
+    lista().impostaVoci(Voci({"uno", "DUE", "tre", "due"}));
     TrovaInLista(lista(), "due", TipoElenco::TrovaRicevute);
     EXPECT_EQ(lista().rigaSelezionata(), 1);
     TrovaInLista(lista(), "due", TipoElenco::TrovaRicevute);
@@ -152,7 +152,7 @@ TEST_F(Lista, AHundredThousandLinesOpenAndScrollToTheEnd) {
     for (int i = 0; i < 100000; ++i) {
         righe << QStringLiteral("riga %1").arg(i);
     }
-    lista().impostaVoci(voci(righe));
+    lista().impostaVoci(Voci(righe));
     lista().selezionaRiga(99999);
     QCoreApplication::processEvents();
     const QModelIndex ultima = lista().model()->index(99999, 0);

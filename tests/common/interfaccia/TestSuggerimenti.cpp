@@ -35,7 +35,7 @@ class Suggerimenti : public Ambiente {
 protected:
     void SetUp() override {
         finestra.show();
-        attiva(&finestra);
+        Attiva(&finestra);
     }
 
     FinestraSuggerimenti finestra;

@@ -22,7 +22,7 @@
 
 namespace {
 
-int tieni(const QString& percorso, short tipo) {
+int Tieni(const QString& percorso, short tipo) {
     const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDWR | O_CREAT, 0666);
     struct flock blocco {};
     blocco.l_type = tipo;
@@ -40,16 +40,16 @@ int tieni(const QString& percorso, short tipo) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[2], "--tieni") == 0) {
-        return tieni(QString::fromLocal8Bit(argv[1]), F_WRLCK);
+        return Tieni(QString::fromLocal8Bit(argv[1]), F_WRLCK);
     }
     if (argc == 3 && std::strcmp(argv[2], "--tieni-lettura") == 0) {
-        return tieni(QString::fromLocal8Bit(argv[1]), F_RDLCK);
+        return Tieni(QString::fromLocal8Bit(argv[1]), F_RDLCK);
     }
     if (argc != 4) {
         return 2;
     }
     const QString percorso = QString::fromLocal8Bit(argv[1]);
-    CartellaProgramma::imposta(QFileInfo(percorso).absolutePath());
+    CartellaProgramma::Imposta(QFileInfo(percorso).absolutePath());
     const ArchivioRicevute archivio(percorso);
     const QString scrittore = QString::fromLocal8Bit(argv[2]);
     const int quanti = std::atoi(argv[3]);

@@ -367,7 +367,7 @@ TEST_F(Archivi, ALockHeldLongerThanTheWaitIsAnAccessFailure) {
 
 // Whether a program holds an exclusive lock on some part of the file: a save
 // that waits for the readings running. Looked for up to ten seconds.
-bool prenotato(const QString& percorso) {
+bool Prenotato(const QString& percorso) {
     const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC);
     bool trovato = false;
     for (int i = 0; i < 1000 && fd >= 0 && !trovato; ++i) {
@@ -417,7 +417,7 @@ TEST_F(Archivi, ASaveThatWaitsGoesBeforeTheReadingsThatComeAfterIt) {
     iniziata.get_future().wait();
     std::optional<qint64> salvato;
     std::thread salvataggio([&] { salvato = archivio.aggiungi(RicevutaProva("b", 11)); });
-    EXPECT_TRUE(prenotato(file("2026.ric")));
+    EXPECT_TRUE(Prenotato(file("2026.ric")));
 
     std::atomic<qint64> vistiDopo{0};
     std::thread dopo([&] { vistiDopo = ultimoVisto(); });

@@ -45,13 +45,13 @@ TEST_F(Date, ReadsDatesOfTwoOrThreeNumbers) {
 }
 
 TEST_F(Date, UsesTheSystemDateSeparator) {
-    Formati::impostaSeparatoreData(u'.');
+    Formati::ImpostaSeparatoreData(u'.');
     EXPECT_TRUE(DataValida("05.03.2026"));
     EXPECT_FALSE(DataValida("05/03/2026"));
 }
 
 TEST_F(Date, AGivenSeparatorHoldsWhateverTheSystemUses) {
-    Formati::impostaSeparatoreData(u'.');
+    Formati::ImpostaSeparatoreData(u'.');
     EXPECT_EQ(LeggiData("05/03/2026", u'/'), QDate(2026, 3, 5));
     EXPECT_FALSE(LeggiData("05.03.2026", u'/'));
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr char inizioCella[] = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 
 // A sheet of one column and the given cells.
-QByteArray foglio(const QStringList& celle, QStringView titolo = u"Titolo") {
+QByteArray Foglio(const QStringList& celle, QStringView titolo = u"Titolo") {
     const ColonnaFoglio colonne[] = {{titolo, 120}};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -40,14 +40,14 @@ TEST(FoglioElettronico, EachCellIsTrimmedEscapedAndInWindows1252) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const QByteArray scritto = foglio({c.cella});
+        const QByteArray scritto = Foglio({c.cella});
         const qsizetype inizio = scritto.indexOf(inizioCella) + qstrlen(inizioCella);
         EXPECT_EQ(scritto.mid(inizio, scritto.indexOf("</td>", inizio) - inizio), c.atteso);
     }
 }
 
 TEST(FoglioElettronico, TitlesAreEscapedAndTheWholeSheetIsOneLine) {
-    const QByteArray scritto = foglio({"uno", "due"}, u"Prezzi <€> & \"sconti\"");
+    const QByteArray scritto = Foglio({"uno", "due"}, u"Prezzi <€> & \"sconti\"");
     EXPECT_TRUE(
         scritto.contains("<td style=\"text-align: left; font-weight: bold;\" width=120 "
                          "sdnum=\"1040;0;@\">Prezzi &lt;\x80&gt; &amp; &quot;sconti&quot;</td>"));
@@ -79,7 +79,7 @@ private:
 
 TEST(FoglioElettronico, AFailedWriteIsReported) {
     const QStringList righe(5000, QString(40, u'x'));
-    const qint64 intero = foglio(righe).size();
+    const qint64 intero = Foglio(righe).size();
     for (const qint64 spazio : {qint64(0), intero / 2, intero - 1}) {
         SCOPED_TRACE(spazio);
         DispositivoPieno dispositivo(spazio);

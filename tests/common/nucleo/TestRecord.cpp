@@ -5,12 +5,12 @@
 namespace {
 
 // The length byte and the text bytes of one field of an encoded record.
-template <typename Record> QByteArray campo(const QByteArray& record, typename Record::Campo c) {
+template <typename Record> QByteArray Campo(const QByteArray& record, typename Record::Campo c) {
     const DefinizioneCampo& d = Record::campi[c];
     return record.mid(d.offset, d.larghezza + 1);
 }
 
-QByteArray byteCampo(QByteArrayView testo, int larghezza) {
+QByteArray ByteCampo(QByteArrayView testo, int larghezza) {
     QByteArray atteso(larghezza + 1, '\0');
     atteso[0] = static_cast<char>(testo.size());
     atteso.replace(1, testo.size(), testo.toByteArray());
@@ -41,8 +41,8 @@ TEST(Record, ReceiptFieldsAreTrimmedConvertedAndCut) {
         r[c.campo] = c.scritto;
         const QByteArray byte = Codifica(r);
         ASSERT_EQ(byte.size(), TRicevuta::dimensione);
-        EXPECT_EQ(campo<TRicevuta>(byte, c.campo),
-                  byteCampo(c.memorizzato, TRicevuta::campi[c.campo].larghezza))
+        EXPECT_EQ(Campo<TRicevuta>(byte, c.campo),
+                  ByteCampo(c.memorizzato, TRicevuta::campi[c.campo].larghezza))
             << c.scritto.toStdString();
         EXPECT_EQ(Decodifica<TRicevuta>(byte)[c.campo], c.riletto) << c.scritto.toStdString();
     }
@@ -56,8 +56,8 @@ TEST(Record, EveryFieldKeepsToItsOwnBytes) {
     const QByteArray byte = Codifica(r);
     for (int i = 0; i < TRicevuta::NumeroCampi; ++i) {
         const int larghezza = TRicevuta::campi[i].larghezza;
-        EXPECT_EQ(campo<TRicevuta>(byte, TRicevuta::Campo(i)),
-                  byteCampo(QByteArray(larghezza, char('A' + i)), larghezza));
+        EXPECT_EQ(Campo<TRicevuta>(byte, TRicevuta::Campo(i)),
+                  ByteCampo(QByteArray(larghezza, char('A' + i)), larghezza));
     }
     const TRicevuta letto = Decodifica<TRicevuta>(byte);
     for (int i = 0; i < TRicevuta::NumeroCampi; ++i) {
@@ -93,10 +93,10 @@ TEST(Record, CustomerTextOfTheFullWidthIsStoredWhole) {
 TEST(Record, RecontactFlagIsStoredAsFixedBytes) {
     TSchedaCliente s;
     s[TSchedaCliente::Ricontatta] = TSchedaCliente::testoRicontatta(true);
-    EXPECT_EQ(campo<TSchedaCliente>(Codifica(s), TSchedaCliente::Ricontatta),
+    EXPECT_EQ(Campo<TSchedaCliente>(Codifica(s), TSchedaCliente::Ricontatta),
               QByteArray("\x02\x53\xEC"));
     s[TSchedaCliente::Ricontatta] = TSchedaCliente::testoRicontatta(false);
-    EXPECT_EQ(campo<TSchedaCliente>(Codifica(s), TSchedaCliente::Ricontatta),
+    EXPECT_EQ(Campo<TSchedaCliente>(Codifica(s), TSchedaCliente::Ricontatta),
               QByteArray("\x02\x4E\x6F"));
 }
 

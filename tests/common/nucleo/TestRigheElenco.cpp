@@ -27,7 +27,7 @@ TEST(RigheElenco, AColumnIsTheTrimmedTextCutOrFilledToItsWidth) {
     }
 }
 
-TRicevuta ricevuta() {
+TRicevuta Ricevuta() {
     TRicevuta r;
     r[TRicevuta::Data] = "15/03/2026";
     r[TRicevuta::Cliente] = QString(60, u'C');
@@ -42,7 +42,7 @@ TRicevuta ricevuta() {
 }
 
 TEST(RigheElenco, TheReceiptLinePutsEveryColumnInItsPlace) {
-    const QString riga = RigaRicevuta(ricevuta());
+    const QString riga = RigaRicevuta(Ricevuta());
 
     EXPECT_EQ(riga.left(18), "Data: 15/03/2026  ");
     EXPECT_EQ(riga.mid(18, 45), QString(45, u'C')) << "a 60-character customer is cut to 45";
@@ -62,7 +62,7 @@ TEST(RigheElenco, AnEmptyReceiptKeepsItsColumns) {
 }
 
 TEST(RigheElenco, AnAccentedCustomerKeepsTheAmountInPlace) {
-    TRicevuta r = ricevuta();
+    TRicevuta r = Ricevuta();
     r[TRicevuta::Cliente] = QStringLiteral("NICCOLÒ È");
     EXPECT_EQ(RigaRicevuta(r).mid(InizioImportoRigaRicevuta), "12,50");
 }

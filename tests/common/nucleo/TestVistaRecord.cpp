@@ -60,7 +60,7 @@ TEST(ChiaveCampo, MatchesAsContieneChiaveOnTheDecodedText) {
         const QByteArrayView testo(c.testo);
         const QString chiave = QString::fromUtf8(c.chiave);
         EXPECT_EQ(ChiaveCampo(chiave).in(testo), c.trovata) << c.testo << " / " << c.chiave;
-        EXPECT_EQ(ContieneChiave(CodicePagina::daWindows1252(testo), MinuscoloAscii(chiave)),
+        EXPECT_EQ(ContieneChiave(CodicePagina::DaWindows1252(testo), MinuscoloAscii(chiave)),
                   c.trovata)
             << c.testo << " / " << c.chiave;
     }
