@@ -4,8 +4,8 @@
 // plain read's; the search is meant to stay within 1.5 times it. For
 // comparison, the same filter over every card decoded whole.
 #include "bench/ArchiviGenerati.h"
-#include "common/Archivio.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Testo.h"
 #include "customers/ClientiDaRicontattare.h"
 #include "customers/RicercaClienti.h"
 
@@ -19,7 +19,7 @@ constexpr int numeroClienti = 50000;
 // A card with the fill of a real register: name, mobile, town, vehicle,
 // plate and tariff always; address, mail, tax code, payment, pending issues
 // and notes on some cards only; every tenth card flagged for recontact.
-TSchedaCliente cliente(DatiCasuali& dati) {
+TSchedaCliente Cliente(DatiCasuali& dati) {
     static const QStringList comuni = {"Bologna", "Modena", "Ferrara",      "Imola",
                                        "Ravenna", "Parma",  "Reggio Emilia"};
     TSchedaCliente s;
@@ -53,16 +53,16 @@ TSchedaCliente cliente(DatiCasuali& dati) {
 }
 
 // The archive, written once.
-const QString& archivio() {
+const QString& Archivio() {
     static const QString percorso =
         ArchivioGenerato(QStringLiteral("Contatti.qdv"), numeroClienti,
-                         [dati = DatiCasuali()](int) mutable { return cliente(dati); });
+                         [dati = DatiCasuali()](int) mutable { return Cliente(dati); });
     return percorso;
 }
 
 // Runs a reading, timing it against the plain read.
 template <typename Lettura> void Misura(benchmark::State& stato, Lettura leggi) {
-    const QString& percorso = archivio();
+    const QString& percorso = Archivio();
     const double lettura = TempoLettura(percorso, TSchedaCliente::dimensione);
     qint64 tempo = 0;
     qsizetype righe = 0;
@@ -78,10 +78,10 @@ template <typename Lettura> void Misura(benchmark::State& stato, Lettura leggi) 
 }
 
 void LetturaSemplice(benchmark::State& stato) {
-    ::LetturaSemplice(stato, archivio(), TSchedaCliente::dimensione);
+    ::LetturaSemplice(stato, Archivio(), TSchedaCliente::dimensione);
 }
 
-qsizetype cerca(benchmark::State& stato, const QString& percorso, const FiltriClienti& filtri) {
+qsizetype Cerca(benchmark::State& stato, const QString& percorso, const FiltriClienti& filtri) {
     const EsitoRicercaClienti esito = CercaClienti(percorso, filtri);
     if (!esito.accesso) {
         stato.SkipWithError("the archive could not be read");
@@ -93,12 +93,12 @@ qsizetype cerca(benchmark::State& stato, const QString& percorso, const FiltriCl
 void RicercaUnFiltro(benchmark::State& stato) {
     FiltriClienti filtri;
     filtri[0] = QStringLiteral("rossi");
-    Misura(stato, [&](const QString& percorso) { return cerca(stato, percorso, filtri); });
+    Misura(stato, [&](const QString& percorso) { return Cerca(stato, percorso, filtri); });
 }
 
 // Every filter blank: every card is listed.
 void RicercaTuttiVuoti(benchmark::State& stato) {
-    Misura(stato, [&](const QString& percorso) { return cerca(stato, percorso, {}); });
+    Misura(stato, [&](const QString& percorso) { return Cerca(stato, percorso, {}); });
 }
 
 void Ricontatta(benchmark::State& stato) {

@@ -3,14 +3,14 @@
 // prepared into pages from those lines as the list print does it, without
 // the print dialog. Preparing should cost about as much a line whatever the
 // length of the list.
-#include "common/RigheElenco.h"
-#include "common/StampaElenco.h"
+#include "common/interfaccia/StampaElenco.h"
+#include "common/nucleo/RigheElenco.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-TRicevuta ricevuta(int i) {
+TRicevuta Ricevuta(int i) {
     TRicevuta r;
     r[TRicevuta::Data] = QStringLiteral("%1/%2/2026")
                              .arg(i % 28 + 1, 2, 10, QChar(u'0'))
@@ -26,16 +26,16 @@ TRicevuta ricevuta(int i) {
     return r;
 }
 
-QList<TRicevuta> ricevute(qsizetype quante) {
+QList<TRicevuta> Ricevute(qsizetype quante) {
     QList<TRicevuta> elenco;
     elenco.reserve(quante);
     for (qsizetype i = 0; i < quante; ++i) {
-        elenco.append(ricevuta(static_cast<int>(i)));
+        elenco.append(Ricevuta(static_cast<int>(i)));
     }
     return elenco;
 }
 
-QStringList righe(const QList<TRicevuta>& elenco) {
+QStringList Righe(const QList<TRicevuta>& elenco) {
     QStringList risultato;
     risultato.reserve(elenco.size());
     for (const TRicevuta& r : elenco) {
@@ -45,15 +45,15 @@ QStringList righe(const QList<TRicevuta>& elenco) {
 }
 
 void CostruisciRighe(benchmark::State& stato) {
-    const QList<TRicevuta> elenco = ricevute(stato.range(0));
+    const QList<TRicevuta> elenco = Ricevute(stato.range(0));
     for (auto _ : stato) {
-        benchmark::DoNotOptimize(righe(elenco));
+        benchmark::DoNotOptimize(Righe(elenco));
     }
     stato.SetComplexityN(stato.range(0));
 }
 
 void PreparaRiepilogo(benchmark::State& stato) {
-    const QStringList elenco = righe(ricevute(stato.range(0)));
+    const QStringList elenco = Righe(Ricevute(stato.range(0)));
     const QStringList totale{QStringLiteral("--------------------------"),
                              QStringLiteral("TOTALE:       1.234.567,89")};
     qsizetype pagine = 0;
@@ -67,12 +67,12 @@ void PreparaRiepilogo(benchmark::State& stato) {
 }
 
 // Three lengths of list in one run, and how well time fits a straight line.
-void lunghezze(benchmark::internal::Benchmark* b) {
+void Lunghezze(benchmark::internal::Benchmark* b) {
     b->Arg(30000)->Arg(60000)->Arg(100000)->Unit(benchmark::kMillisecond);
     b->Complexity(benchmark::oN);
 }
 
-BENCHMARK(CostruisciRighe)->Apply(lunghezze);
-BENCHMARK(PreparaRiepilogo)->Apply(lunghezze);
+BENCHMARK(CostruisciRighe)->Apply(Lunghezze);
+BENCHMARK(PreparaRiepilogo)->Apply(Lunghezze);
 
 } // namespace

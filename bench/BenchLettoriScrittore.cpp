@@ -18,7 +18,7 @@
 //                         between two scans of one reader are the ones it
 //                         waited for)
 #include "bench/ArchiviGenerati.h"
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -35,7 +35,7 @@ constexpr int salvataggi = 50;
 constexpr int letturaSolaPerLettore = 20;
 constexpr auto pausaScrittore = std::chrono::milliseconds(50);
 
-const QString& archivio() {
+const QString& Archivio() {
     static const QString percorso = FileBenchmark(QStringLiteral("2026.ric"));
     return percorso;
 }
@@ -48,7 +48,7 @@ struct Lettore {
 };
 
 // One scan: its time, and how many records it saw (0 when refused).
-std::pair<qint64, qint64> scansione(const ArchivioRicevute& a) {
+std::pair<qint64, qint64> Scansione(const ArchivioRicevute& a) {
     QElapsedTimer tempo;
     tempo.start();
     qint64 visti = 0;
@@ -60,15 +60,15 @@ std::pair<qint64, qint64> scansione(const ArchivioRicevute& a) {
 }
 
 // Each reader scans until `fine` is set, or `quante` times when it is given.
-std::vector<Lettore> leggi(int lettori, const std::atomic<bool>& fine, int quante = 0) {
+std::vector<Lettore> Leggi(int lettori, const std::atomic<bool>& fine, int quante = 0) {
     std::vector<Lettore> esiti(lettori);
     std::vector<std::thread> fili;
     for (int l = 0; l < lettori; ++l) {
         fili.emplace_back([&esito = esiti[l], &fine, quante] {
-            const ArchivioRicevute a(archivio());
+            const ArchivioRicevute a(Archivio());
             qint64 precedente = *a.conta();
             while (quante > 0 ? esito.letture + esito.rifiutate < quante : !fine.load()) {
-                const auto [nanosecondi, visti] = scansione(a);
+                const auto [nanosecondi, visti] = Scansione(a);
                 if (visti == 0) {
                     ++esito.rifiutate;
                     continue;
@@ -86,7 +86,7 @@ std::vector<Lettore> leggi(int lettori, const std::atomic<bool>& fine, int quant
     return esiti;
 }
 
-double media(const std::vector<Lettore>& esiti) {
+double Media(const std::vector<Lettore>& esiti) {
     qint64 letture = 0;
     qint64 nanosecondi = 0;
     for (const Lettore& e : esiti) {
@@ -100,18 +100,18 @@ void BM_LettoriEScrittore(benchmark::State& stato) {
     const int lettori = static_cast<int>(stato.range(0));
     for (auto _ : stato) {
         stato.PauseTiming();
-        ScriviArchivioGenerato(archivio(), numeroRicevute, &RicevutaGenerata);
+        ScriviArchivioGenerato(Archivio(), numeroRicevute, &RicevutaGenerata);
         stato.ResumeTiming();
 
         const std::atomic<bool> mai{false};
-        const double sola = media(leggi(lettori, mai, letturaSolaPerLettore));
+        const double sola = Media(Leggi(lettori, mai, letturaSolaPerLettore));
 
         std::atomic<bool> fine{false};
         int rifiutati = 0;
         qint64 nanosecondiSalvataggi = 0;
         qint64 massimoSalvataggio = 0;
         std::thread scrittore([&] {
-            const ArchivioRicevute a(archivio());
+            const ArchivioRicevute a(Archivio());
             for (int i = 0; i < salvataggi; ++i) {
                 std::this_thread::sleep_for(pausaScrittore);
                 QElapsedTimer tempo;
@@ -124,7 +124,7 @@ void BM_LettoriEScrittore(benchmark::State& stato) {
             }
             fine = true;
         });
-        const std::vector<Lettore> esiti = leggi(lettori, fine);
+        const std::vector<Lettore> esiti = Leggi(lettori, fine);
         scrittore.join();
 
         qint64 letture = 0;
@@ -135,7 +135,7 @@ void BM_LettoriEScrittore(benchmark::State& stato) {
             rifiutate += e.rifiutate;
             massimoAtteso = std::max(massimoAtteso, e.massimoAtteso);
         }
-        const double conScrittore = media(esiti);
+        const double conScrittore = Media(esiti);
         stato.counters["salvataggi_rifiutati"] = rifiutati;
         stato.counters["salvataggio_ms"] = nanosecondiSalvataggi / 1e6 / salvataggi;
         stato.counters["salvataggio_max_ms"] = massimoSalvataggio / 1e6;

@@ -3,7 +3,7 @@
 // set into the list control, beside a plain read of the same file. The
 // counter "x_lettura" is each run's time over the plain read's.
 #include "bench/ArchiviGenerati.h"
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
 #include "receipts/RicercaRicevute.h"
 
 #include <QElapsedTimer>
@@ -16,7 +16,7 @@ constexpr int numeroRicevute = 100000;
 
 // A year of receipts with the fill of a real archive: names with telephone,
 // common cars, plates, times, amounts and payment methods.
-TRicevuta ricevuta(DatiCasuali& dati, int i) {
+TRicevuta Ricevuta(DatiCasuali& dati, int i) {
     static const QStringList pagamenti = {"Contanti", "Bancomat", "Carta di credito",
                                           "Bonifico bancario"};
     TRicevuta r;
@@ -48,20 +48,20 @@ TRicevuta ricevuta(DatiCasuali& dati, int i) {
 }
 
 // The archive, written once.
-const QString& archivio() {
+const QString& Archivio() {
     static const QString percorso =
         ArchivioGenerato(QStringLiteral("2026.ric"), numeroRicevute,
-                         [dati = DatiCasuali()](int i) mutable { return ricevuta(dati, i); });
+                         [dati = DatiCasuali()](int i) mutable { return Ricevuta(dati, i); });
     return percorso;
 }
 
 void LetturaSemplice(benchmark::State& stato) {
-    ::LetturaSemplice(stato, archivio(), TRicevuta::dimensione);
+    ::LetturaSemplice(stato, Archivio(), TRicevuta::dimensione);
 }
 
 // The search and the list filled; with a shown list, also its first paint.
 void Ricerca(benchmark::State& stato, const CriteriRicevute& criteri, bool mostrata) {
-    const QString& percorso = archivio();
+    const QString& percorso = Archivio();
     const double lettura = TempoLettura(percorso, TRicevuta::dimensione);
     ListaRisultati lista;
     lista.resize(1000, 600);

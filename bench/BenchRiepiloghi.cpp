@@ -3,8 +3,8 @@
 // same file in the same run: they are meant to stay within 12 times the
 // plain read.
 #include "bench/ArchiviGenerati.h"
-#include "common/Formati.h"
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Formati.h"
 #include "summaries/LetturaIncassi.h"
 #include "summaries/LetturaRiepilogo.h"
 
@@ -17,23 +17,23 @@ constexpr int numeroRicevute = 100000;
 struct Anno {
     QString ricevute = FileBenchmark(QStringLiteral("2026.ric"));
     Anno() {
-        Formati::impostaSeparatoreData(u'/');
+        Formati::ImpostaSeparatoreData(u'/');
         ScriviArchivioGenerato(ricevute, numeroRicevute, &RicevutaGenerata);
     }
 };
 
-const Anno& anno() {
+const Anno& AnnoComune() {
     static const Anno istanza;
     return istanza;
 }
 
 void BM_LetturaSemplice(benchmark::State& stato) {
-    LetturaSemplice(stato, anno().ricevute, TRicevuta::dimensione);
+    LetturaSemplice(stato, AnnoComune().ricevute, TRicevuta::dimensione);
 }
 
 // Lines and total of every receipt of the year.
 void BM_RiepilogoAnnuale(benchmark::State& stato) {
-    const RichiestaRiepilogo richiesta{anno().ricevute,
+    const RichiestaRiepilogo richiesta{AnnoComune().ricevute,
                                        QStringLiteral("2026"),
                                        std::nullopt,
                                        {},
@@ -60,7 +60,7 @@ void BM_RiepilogoAnnuale(benchmark::State& stato) {
 // One customer key over the whole year: about one receipt in nine is listed
 // (customers 4, 40 to 49, 400 to 499 and so on) and the lines are ordered.
 void BM_RiepilogoIncassi(benchmark::State& stato) {
-    const RichiestaIncassi richiesta{anno().ricevute,
+    const RichiestaIncassi richiesta{AnnoComune().ricevute,
                                      QStringLiteral("numero 4"),
                                      {},
                                      QStringLiteral("01/01/2026"),

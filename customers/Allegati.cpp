@@ -1,12 +1,12 @@
 #include "customers/Allegati.h"
 
-#include "common/CartellaProgramma.h"
-#include "common/CodicePagina.h"
-#include "common/FileScelto.h"
-#include "common/Record.h"
-#include "common/RegistroFile.h"
-#include "common/ScritturaFile.h"
-#include "common/Testo.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/CodicePagina.h"
+#include "common/nucleo/FileScelto.h"
+#include "common/nucleo/Record.h"
+#include "common/nucleo/RegistroFile.h"
+#include "common/nucleo/ScritturaFile.h"
+#include "common/nucleo/Testo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +22,7 @@ const QString suggerimentoScrittura = QStringLiteral(
 
 // Copies through the whole-file writer: a file beside the target, renamed
 // over it only when the whole copy reached the disk.
-bool copia(FileScelto& sorgente, const QString& a) {
+bool Copia(FileScelto& sorgente, const QString& a) {
     return ScriviFileIntero(a, [&sorgente](QIODevice& destinazione) {
         QByteArray blocco(1 << 20, Qt::Uninitialized);
         while (!sorgente.atEnd()) {
@@ -36,11 +36,11 @@ bool copia(FileScelto& sorgente, const QString& a) {
 }
 
 // Creates the folder with its missing parents; a failure is logged.
-bool creaCartella(const QString& cartella) {
+bool CreaCartella(const QString& cartella) {
     std::error_code errore;
     std::filesystem::create_directories(QFile::encodeName(cartella).toStdString(), errore);
     if (errore) {
-        RegistroFile::guasto("creazione della cartella", cartella,
+        RegistroFile::Guasto("creazione della cartella", cartella,
                              QString::fromLocal8Bit(errore.message()));
     }
     return !errore;
@@ -49,15 +49,15 @@ bool creaCartella(const QString& cartella) {
 // Whether a card can keep the name as it is: no longer than its field and
 // made only of characters the archive's code page holds, so that the stored
 // name always names the file copied.
-bool nomeConservabile(const QString& nome) {
+bool NomeConservabile(const QString& nome) {
     return nome.size() <= TSchedaCliente::campi[TSchedaCliente::File01].larghezza &&
-           CodicePagina::daWindows1252(CodicePagina::aWindows1252(nome)) == nome;
+           CodicePagina::DaWindows1252(CodicePagina::AWindows1252(nome)) == nome;
 }
 
 } // namespace
 
 QString CartellaAllegati() {
-    return CartellaProgramma::file(QStringLiteral("Documenti_Allegati/"));
+    return CartellaProgramma::File(QStringLiteral("Documenti_Allegati/"));
 }
 
 bool NomeAllegatoValido(const QString& nome) {
@@ -83,7 +83,7 @@ EsitoAllegato AllegaFile(const QString& scelto, const std::function<bool()>& sov
                                "non è un semplice nome di file.")
                     .arg(scelto)};
     }
-    if (!nomeConservabile(nome)) {
+    if (!NomeConservabile(nome)) {
         return {std::nullopt,
                 QStringLiteral("Attenzione: il file \"%1\" non può essere allegato: il suo nome è "
                                "troppo lungo o contiene caratteri che la scheda del cliente non "
@@ -110,7 +110,7 @@ EsitoAllegato AllegaFile(const QString& scelto, const std::function<bool()>& sov
     if (sorgente.esito() != FileScelto::Esito::Aperto) {
         return copiaFallita();
     }
-    if (!creaCartella(CartellaAllegati())) {
+    if (!CreaCartella(CartellaAllegati())) {
         return {std::nullopt,
                 QStringLiteral("Attenzione: il file \"%1\" non è stato allegato: non è stato "
                                "possibile creare la cartella dei documenti allegati.\r\n\r\n")
@@ -121,7 +121,7 @@ EsitoAllegato AllegaFile(const QString& scelto, const std::function<bool()>& sov
     if (QFileInfo::exists(destinazione) && !sovrascrivi()) {
         return {nome, {}};
     }
-    if (!copia(sorgente, destinazione)) {
+    if (!Copia(sorgente, destinazione)) {
         return copiaFallita();
     }
     return {nome, {}};

@@ -5,12 +5,21 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
 inline const QString DomandaSovrascriviAllegato = QStringLiteral(
     "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso "
     "nome.\r\n\r\nSi vuole sovrascrivere il file esistente?");
+
+// The three attached files of a card: their bare names and descriptions.
+struct AllegatiCliente {
+    std::array<QString, 3> file;
+    std::array<QString, 3> descrizione;
+
+    bool operator==(const AllegatiCliente&) const = default;
+};
 
 // The folder, with its trailing separator.
 QString CartellaAllegati();

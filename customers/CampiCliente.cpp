@@ -1,7 +1,7 @@
 #include "customers/CampiCliente.h"
 
-#include "common/Numeri.h"
-#include "common/Testo.h"
+#include "common/nucleo/Numeri.h"
+#include "common/nucleo/Testo.h"
 
 #include <QUrl>
 

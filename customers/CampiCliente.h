@@ -3,8 +3,8 @@
 // tax code goes to and the mail link.
 #pragma once
 
-#include "common/Record.h"
-#include "common/SchedaArchivio.h"
+#include "common/nucleo/Record.h"
+#include "common/nucleo/SchedaArchivio.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "customers/ElencoClienti.h"
 
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 
 #include <array>
 

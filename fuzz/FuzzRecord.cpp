@@ -1,8 +1,8 @@
 // Any bytes as a receipt and as a customer card: decoding reads nothing past
 // a field, every text fits its field and is trimmed, and storing what was
 // read and reading it again gives the same texts.
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/nucleo/Record.h"
+#include "common/nucleo/Testo.h"
 #include "fuzz/Verifica.h"
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace {
 
-template <typename Record> void verifica(const std::uint8_t* dati, std::size_t dimensione) {
+template <typename Record> void Verifica(const std::uint8_t* dati, std::size_t dimensione) {
     // Exactly one record, so that reading past it shows as a fault.
     QByteArray byte(Record::dimensione, '\0');
     std::memcpy(byte.data(), dati, std::min<std::size_t>(dimensione, Record::dimensione));
@@ -36,7 +36,7 @@ template <typename Record> void verifica(const std::uint8_t* dati, std::size_t d
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
-    verifica<TRicevuta>(dati, dimensione);
-    verifica<TSchedaCliente>(dati, dimensione);
+    Verifica<TRicevuta>(dati, dimensione);
+    Verifica<TSchedaCliente>(dati, dimensione);
     return 0;
 }

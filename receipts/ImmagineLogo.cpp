@@ -1,10 +1,10 @@
 #include "receipts/ImmagineLogo.h"
 
-#include "common/AccessoFile.h"
-#include "common/CartellaProgramma.h"
-#include "common/FileScelto.h"
-#include "common/RegistroFile.h"
-#include "common/ScritturaFile.h"
+#include "common/nucleo/AccessoFile.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/FileScelto.h"
+#include "common/nucleo/RegistroFile.h"
+#include "common/nucleo/ScritturaFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,7 +15,7 @@
 
 namespace {
 
-QImage disegnaLogoPredefinito() {
+QImage DisegnaLogoPredefinito() {
     QImage immagine(297, 184, QImage::Format_RGB32);
     immagine.fill(Qt::white);
     QSvgRenderer disegno(QStringLiteral(":/ricevute/imgTemp.svg"));
@@ -26,7 +26,7 @@ QImage disegnaLogoPredefinito() {
 }
 
 // The picture as plain 24-bit colour: what every program reading bitmaps takes.
-QImage opaca(const QImage& immagine) {
+QImage Opaca(const QImage& immagine) {
     if (!immagine.hasAlphaChannel()) {
         return immagine.convertToFormat(QImage::Format_RGB32);
     }
@@ -39,11 +39,11 @@ QImage opaca(const QImage& immagine) {
 
 // The picture the reader gives, or the default logo; a picture that cannot
 // be read is logged.
-QImage leggiImmagine(QImageReader& lettore, const QString& percorso) {
+QImage LeggiImmagine(QImageReader& lettore, const QString& percorso) {
     lettore.setDecideFormatFromContent(true);
     const QImage immagine = lettore.read();
     if (immagine.isNull()) {
-        RegistroFile::guasto("lettura dell'immagine", percorso, lettore.errorString());
+        RegistroFile::Guasto("lettura dell'immagine", percorso, lettore.errorString());
         return LogoPredefinito();
     }
     return immagine;
@@ -52,7 +52,7 @@ QImage leggiImmagine(QImageReader& lettore, const QString& percorso) {
 } // namespace
 
 QImage LogoPredefinito() {
-    static const QImage predefinito = disegnaLogoPredefinito();
+    static const QImage predefinito = DisegnaLogoPredefinito();
     return predefinito;
 }
 
@@ -73,31 +73,31 @@ ImmagineScelta CaricaImmagine(const QString& percorso) {
         return {LogoPredefinito(), {}};
     }
     QImageReader lettore(&file);
-    return {leggiImmagine(lettore, percorso), {}};
+    return {LeggiImmagine(lettore, percorso), {}};
 }
 
 QString PercorsoLogo() {
-    return CartellaProgramma::file(QStringLiteral("Logo.bmp"));
+    return CartellaProgramma::File(QStringLiteral("Logo.bmp"));
 }
 
 QImage CaricaLogo() {
     AccessoFile::Descrittore descrittore =
-        AccessoFile::apri(PercorsoLogo(), AccessoFile::Modo::Lettura, false);
+        AccessoFile::Apri(PercorsoLogo(), AccessoFile::Modo::Lettura, false);
     QFile file;
     if (!descrittore.valido() ||
         !file.open(descrittore.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         return LogoPredefinito();
     }
     QImageReader lettore(&file);
-    return leggiImmagine(lettore, PercorsoLogo());
+    return LeggiImmagine(lettore, PercorsoLogo());
 }
 
 bool SalvaBitmap(const QImage& immagine, const QString& percorso) {
     QBuffer bitmap;
     bitmap.open(QIODevice::WriteOnly);
     QImageWriter scrittore(&bitmap, "BMP");
-    if (immagine.isNull() || !scrittore.write(opaca(immagine))) {
-        RegistroFile::guasto("scrittura dell'immagine", percorso,
+    if (immagine.isNull() || !scrittore.write(Opaca(immagine))) {
+        RegistroFile::Guasto("scrittura dell'immagine", percorso,
                              immagine.isNull() ? QStringLiteral("nessuna immagine")
                                                : scrittore.errorString());
         return false;

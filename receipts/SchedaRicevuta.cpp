@@ -1,8 +1,8 @@
 #include "receipts/SchedaRicevuta.h"
 
-#include "common/Date.h"
-#include "common/SchedaArchivio.h"
-#include "common/Testo.h"
+#include "common/nucleo/Date.h"
+#include "common/nucleo/SchedaArchivio.h"
+#include "common/nucleo/Testo.h"
 
 namespace {
 
@@ -64,4 +64,18 @@ std::optional<Avviso> ControllaScheda(const TRicevuta& scheda) {
         return Avviso{std::move(lungo->avviso), static_cast<TRicevuta::Campo>(lungo->campo)};
     }
     return std::nullopt;
+}
+
+std::array<std::pair<TRicevuta::Campo, QString>, 5> CampiDaCliente(const TSchedaCliente& cliente) {
+    const auto campo = [&cliente](TSchedaCliente::Campo c) {
+        return Taglia(cliente[c]);
+    };
+    return {{
+        {TRicevuta::Cliente, campo(TSchedaCliente::Cliente) + QStringLiteral(" (Tel. ") +
+                                 campo(TSchedaCliente::Recapito) + u')'},
+        {TRicevuta::Veicolo, campo(TSchedaCliente::Veicolo)},
+        {TRicevuta::Targa, campo(TSchedaCliente::Targa)},
+        {TRicevuta::Tariffa, campo(TSchedaCliente::Prezzo)},
+        {TRicevuta::Pagamento, campo(TSchedaCliente::Estremi)},
+    }};
 }

@@ -5,11 +5,11 @@
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIVA.h"
-#include "common/CartellaProgramma.h"
-#include "common/Guida.h"
-#include "common/Navigazione.h"
-#include "common/ScritturaFile.h"
-#include "common/StileIconeDifferite.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/Navigazione.h"
+#include "common/interfaccia/StileIconeDifferite.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/ScritturaFile.h"
 #include "customers/AllegaCartella.h"
 #include "customers/Allegati.h"
 #include "customers/Clienti.h"
@@ -52,14 +52,14 @@ namespace {
 
 // The windows created at start, in the order of creation, with the routine
 // that destroys each.
-std::vector<std::function<void()>>& distruttori() {
+std::vector<std::function<void()>>& Distruttori() {
     static std::vector<std::function<void()>> elenco;
     return elenco;
 }
 
-template <typename Finestra> void crea(Finestra*& istanza) {
+template <typename Finestra> void Crea(Finestra*& istanza) {
     istanza = new Finestra();
-    distruttori().push_back([&istanza] {
+    Distruttori().push_back([&istanza] {
         delete istanza;
         istanza = nullptr;
     });
@@ -70,36 +70,36 @@ template <typename Finestra> void crea(Finestra*& istanza) {
 void CreaFinestre() {
     // The creation order of the program: the access window first, which makes
     // it the main window.
-    crea(frmPassword);
-    crea(frmAvvio);
+    Crea(frmPassword);
+    Crea(frmAvvio);
     Navigazione::RegistraAvvio(frmAvvio);
-    crea(frmCambiaPassword);
-    crea(frmGuida);
-    crea(frmInfo);
-    crea(frmSplash);
-    crea(frmMenuRicevute);
-    crea(frmLogo);
-    crea(frmClienti);
-    crea(frmCarta);
-    crea(frmCodFisc);
-    crea(frmPartitaIva);
-    crea(frmIban);
-    crea(frmAllegaCartella);
-    crea(frmRicontatta);
-    crea(frmTrovaClienti);
-    crea(frmExpClienti);
-    crea(frmRicevute);
-    crea(frmCalendario);
-    crea(frmTrovaRicevute);
-    crea(frmExpRicevute);
-    crea(frmRiepAnnuale);
-    crea(frmRiepMensile);
-    crea(frmRiepTrimestrale);
-    crea(frmStampaRic);
-    crea(frmStatistiche);
-    crea(frmRiepLavoro);
-    crea(frmMenuRiepLavoro);
-    crea(frmStampaTagliando);
+    Crea(frmCambiaPassword);
+    Crea(frmGuida);
+    Crea(frmInfo);
+    Crea(frmSplash);
+    Crea(frmMenuRicevute);
+    Crea(frmLogo);
+    Crea(frmClienti);
+    Crea(frmCarta);
+    Crea(frmCodFisc);
+    Crea(frmPartitaIva);
+    Crea(frmIban);
+    Crea(frmAllegaCartella);
+    Crea(frmRicontatta);
+    Crea(frmTrovaClienti);
+    Crea(frmExpClienti);
+    Crea(frmRicevute);
+    Crea(frmCalendario);
+    Crea(frmTrovaRicevute);
+    Crea(frmExpRicevute);
+    Crea(frmRiepAnnuale);
+    Crea(frmRiepMensile);
+    Crea(frmRiepTrimestrale);
+    Crea(frmStampaRic);
+    Crea(frmStatistiche);
+    Crea(frmRiepLavoro);
+    Crea(frmMenuRiepLavoro);
+    Crea(frmStampaTagliando);
     // Qt polishes every new control (style, style sheet, fonts) at the next
     // turn of the event loop, hidden or not, and showing a window polishes it
     // with all its controls. The windows are hidden here: each is polished
@@ -108,7 +108,7 @@ void CreaFinestre() {
 }
 
 void DistruggiFinestre() {
-    auto& elenco = distruttori();
+    auto& elenco = Distruttori();
     while (!elenco.empty()) {
         elenco.back()();
         elenco.pop_back();
@@ -116,7 +116,7 @@ void DistruggiFinestre() {
 }
 
 void RimuoviFileRimasti() {
-    RimuoviFileProvvisoriRimasti(CartellaProgramma::percorso());
+    RimuoviFileProvvisoriRimasti(CartellaProgramma::Percorso());
     RimuoviFileProvvisoriRimasti(CartellaAllegati());
 }
 

@@ -1,6 +1,6 @@
 #include "summaries/Grafico.h"
 
-#include "common/Numeri.h"
+#include "common/nucleo/Numeri.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -33,14 +33,14 @@ const QColor coloreMarca(0xFF, 0xFF, 0xE1);
 
 // A font whose point size is turned into pixels of 1/96 inch, so that the
 // drawing scales as one piece on every device.
-QFont inPixel(QFont font) {
+QFont InPixel(QFont font) {
     if (font.pointSizeF() > 0) {
         font.setPixelSize(std::max(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
     }
     return font;
 }
 
-QFont fontTesto(bool grassetto = false) {
+QFont FontTesto(bool grassetto = false) {
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(12);
     font.setBold(grassetto);
@@ -48,7 +48,7 @@ QFont fontTesto(bool grassetto = false) {
 }
 
 // A step of 1, 2 or 5 times a power of ten near the rough step.
-double passoTondo(double grezzo) {
+double PassoTondo(double grezzo) {
     const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
     for (const double fattore : {1.0, 2.0, 5.0}) {
         if (fattore * potenza >= grezzo) {
@@ -60,14 +60,14 @@ double passoTondo(double grezzo) {
 
 // The point of an ellipse at an angle in degrees, counter-clockwise from
 // three o'clock as QPainterPath::arcTo counts them.
-QPointF puntoEllisse(const QRectF& ellisse, double gradi) {
+QPointF PuntoEllisse(const QRectF& ellisse, double gradi) {
     const double radianti = gradi * std::numbers::pi / 180.0;
     return {ellisse.center().x() + ellisse.width() / 2 * std::cos(radianti),
             ellisse.center().y() - ellisse.height() / 2 * std::sin(radianti)};
 }
 
 // A value mark: the value in a small pale yellow box.
-void disegnaMarca(QPainter& pittore, const QRectF& riquadro, const QString& testo) {
+void DisegnaMarca(QPainter& pittore, const QRectF& riquadro, const QString& testo) {
     pittore.setPen(QPen(Qt::gray, 1));
     pittore.setBrush(coloreMarca);
     pittore.drawRect(riquadro);
@@ -76,12 +76,12 @@ void disegnaMarca(QPainter& pittore, const QRectF& riquadro, const QString& test
     pittore.drawText(riquadro, Qt::AlignCenter | Qt::TextDontClip, testo);
 }
 
-QRectF riquadroMarca(const QFontMetricsF& metrica, const QString& testo) {
+QRectF RiquadroMarca(const QFontMetricsF& metrica, const QString& testo) {
     return {0, 0, metrica.horizontalAdvance(testo) + 8, metrica.height() + 2};
 }
 
 // The top of a slice of the pie.
-QPainterPath sopraSpicchio(const QRectF& ellisse, double inizio, double ampiezza) {
+QPainterPath SopraSpicchio(const QRectF& ellisse, double inizio, double ampiezza) {
     QPainterPath sopra;
     sopra.moveTo(ellisse.center());
     sopra.arcTo(ellisse, inizio, ampiezza);
@@ -92,15 +92,15 @@ QPainterPath sopraSpicchio(const QRectF& ellisse, double inizio, double ampiezza
 // The part of the pie's rim under a slice that shows in front, between 180
 // and 360 degrees (the slices lie between -270 and 90); empty for a slice at
 // the back.
-QPainterPath bordoSpicchio(const QRectF& ellisse, double spessore, double inizio, double ampiezza) {
+QPainterPath BordoSpicchio(const QRectF& ellisse, double spessore, double inizio, double ampiezza) {
     QPainterPath bordo;
     const double da = std::min(inizio, 0.0);
     const double a = std::max(inizio + ampiezza, -180.0);
     if (da > a) {
         const QRectF sotto = ellisse.translated(0, spessore);
-        bordo.moveTo(puntoEllisse(ellisse, da));
+        bordo.moveTo(PuntoEllisse(ellisse, da));
         bordo.arcTo(ellisse, da, a - da);
-        bordo.lineTo(puntoEllisse(sotto, a));
+        bordo.lineTo(PuntoEllisse(sotto, a));
         bordo.arcTo(sotto, a, da - a);
         bordo.closeSubpath();
     }
@@ -108,7 +108,7 @@ QPainterPath bordoSpicchio(const QRectF& ellisse, double spessore, double inizio
 }
 
 // The point of a rectangle nearest to a point: where a mark's line ends.
-QPointF puntoPiuVicino(const QRectF& riquadro, const QPointF& punto) {
+QPointF PuntoPiuVicino(const QRectF& riquadro, const QPointF& punto) {
     return {std::clamp(punto.x(), riquadro.left(), riquadro.right()),
             std::clamp(punto.y(), riquadro.top(), riquadro.bottom())};
 }
@@ -116,7 +116,7 @@ QPointF puntoPiuVicino(const QRectF& riquadro, const QPointF& punto) {
 // How far the pie, seen from the front (top ellipse, rim, bottom ellipse),
 // reaches sideways from its centre at the heights of a band; negative when
 // the band passes above or below it.
-double sporgenzaTorta(const QRectF& ellisse, double spessore, double alto, double basso) {
+double SporgenzaTorta(const QRectF& ellisse, double spessore, double alto, double basso) {
     const double centro = ellisse.center().y();
     double distanza = 0; // from the band to the rim, where the pie is widest
     if (basso < centro) {
@@ -135,7 +135,7 @@ double sporgenzaTorta(const QRectF& ellisse, double spessore, double alto, doubl
 // wish for) so that none overlaps the next: boxes that would overlap form a
 // group, stacked one under the other where its boxes wish to be on average,
 // inside the heights of the zone.
-void separaColonna(const QList<QRectF*>& colonna, const QRectF& zona) {
+void SeparaColonna(const QList<QRectF*>& colonna, const QRectF& zona) {
     struct Gruppo {
         qsizetype primo, ultimo;
         double altezza; // of the stacked boxes
@@ -176,7 +176,7 @@ void separaColonna(const QList<QRectF*>& colonna, const QRectF& zona) {
 
 // Whether the pie, seen from the front, covers a point (its outline left
 // aside).
-bool sullaTorta(const QRectF& ellisse, double spessore, const QPointF& punto) {
+bool SullaTorta(const QRectF& ellisse, double spessore, const QPointF& punto) {
     const double a = ellisse.width() / 2 - 1;
     const double b = ellisse.height() / 2 - 1;
     if (a <= 0 || b <= 0) {
@@ -195,11 +195,11 @@ bool sullaTorta(const QRectF& ellisse, double spessore, const QPointF& punto) {
 
 // Whether a mark's line, from the rim of its slice to its box, runs across
 // the pie.
-bool lineaSullaTorta(const Grafico::Marca& marca, const QRectF& ellisse, double spessore) {
-    const QPointF fine = puntoPiuVicino(marca.riquadro, marca.attacco);
+bool LineaSullaTorta(const Grafico::Marca& marca, const QRectF& ellisse, double spessore) {
+    const QPointF fine = PuntoPiuVicino(marca.riquadro, marca.attacco);
     for (int passo = 1; passo <= 20; ++passo) {
         const double t = passo / 20.0;
-        if (sullaTorta(ellisse, spessore, marca.attacco + (fine - marca.attacco) * t)) {
+        if (SullaTorta(ellisse, spessore, marca.attacco + (fine - marca.attacco) * t)) {
             return true;
         }
     }
@@ -211,7 +211,7 @@ bool lineaSullaTorta(const Grafico::Marca& marca, const QRectF& ellisse, double 
 // the lower half downwards, so that each line still leaves its slice
 // outwards; what still overlaps is spread apart inside the zone; then each
 // mark keeps off the pie at the heights it ended at, on its own half.
-void collocaColonna(QList<Grafico::Marca*> colonna, const QRectF& ellisse, double spessore,
+void CollocaColonna(QList<Grafico::Marca*> colonna, const QRectF& ellisse, double spessore,
                     const QRectF& zona, bool destra) {
     std::stable_sort(colonna.begin(), colonna.end(),
                      [](const Grafico::Marca* a, const Grafico::Marca* b) {
@@ -236,12 +236,12 @@ void collocaColonna(QList<Grafico::Marca*> colonna, const QRectF& ellisse, doubl
     for (Grafico::Marca* marca : colonna) {
         riquadri.append(&marca->riquadro);
     }
-    separaColonna(riquadri, zona);
+    SeparaColonna(riquadri, zona);
 
     const double centro = ellisse.center().x();
     for (QRectF* riquadro : riquadri) {
         const double sporgenza =
-            sporgenzaTorta(ellisse, spessore, riquadro->top(), riquadro->bottom());
+            SporgenzaTorta(ellisse, spessore, riquadro->top(), riquadro->bottom());
         const double margine = sporgenza < 0 ? distaccoMarche / 2 : sporgenza + distaccoTorta;
         if (destra) {
             riquadro->moveLeft(std::max(riquadro->left(), centro + margine));
@@ -256,8 +256,8 @@ void collocaColonna(QList<Grafico::Marca*> colonna, const QRectF& ellisse, doubl
 // The value marks of the pie, one for each slice that has a size. A mark
 // starts just outside its slice's rim, in the direction of the slice's
 // middle, and is joined to the rim there; the marks of the right and of the
-// left half then form two columns (collocaColonna).
-QList<Grafico::Marca> marcheTorta(const QRectF& ellisse, double spessore,
+// left half then form two columns (CollocaColonna).
+QList<Grafico::Marca> MarcheTorta(const QRectF& ellisse, double spessore,
                                   const QList<std::pair<double, double>>& spicchi,
                                   const QStringList& testi, const QFontMetricsF& metrica,
                                   const QRectF& zona) {
@@ -275,20 +275,20 @@ QList<Grafico::Marca> marcheTorta(const QRectF& ellisse, double spessore,
         const double radianti = mezzo * std::numbers::pi / 180;
         // On the lower half the rim in front shows below the top.
         const QPointF giu(0, std::sin(radianti) < 0 ? spessore : 0);
-        QRectF riquadro = riquadroMarca(metrica, testi[i]);
-        riquadro.moveCenter(puntoEllisse(esterna, mezzo) + giu);
+        QRectF riquadro = RiquadroMarca(metrica, testi[i]);
+        riquadro.moveCenter(PuntoEllisse(esterna, mezzo) + giu);
         riquadro.translate(std::cos(radianti) * riquadro.width() / 2,
                            -std::sin(radianti) * riquadro.height() / 2);
         marche.append(
-            {static_cast<int>(i), testi[i], riquadro, puntoEllisse(ellisse, mezzo) + giu});
+            {static_cast<int>(i), testi[i], riquadro, PuntoEllisse(ellisse, mezzo) + giu});
     }
     QList<Grafico::Marca*> destra;
     QList<Grafico::Marca*> sinistra;
     for (Grafico::Marca& marca : marche) {
         (marca.attacco.x() >= ellisse.center().x() ? destra : sinistra).append(&marca);
     }
-    collocaColonna(destra, ellisse, spessore, zona, true);
-    collocaColonna(sinistra, ellisse, spessore, zona, false);
+    CollocaColonna(destra, ellisse, spessore, zona, true);
+    CollocaColonna(sinistra, ellisse, spessore, zona, false);
     return marche;
 }
 
@@ -321,7 +321,7 @@ struct Grafico::Geometria {
     }
 };
 
-Grafico::Grafico(QWidget* genitore) : QWidget(genitore) {
+Grafico::Grafico(QWidget* proprietario) : QWidget(proprietario) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -361,10 +361,10 @@ void Grafico::impostaTitoloLegenda(const QString& titolo) {
 
 Grafico::Geometria Grafico::geometria(const QRectF& area) const {
     Geometria g;
-    g.fontTitolo = inPixel(titolo_.font);
-    g.fontPiede = inPixel(piede_.font);
-    g.fontTesto = fontTesto();
-    g.fontTitoloLegenda = fontTesto(true);
+    g.fontTitolo = InPixel(titolo_.font);
+    g.fontPiede = InPixel(piede_.font);
+    g.fontTesto = FontTesto();
+    g.fontTitoloLegenda = FontTesto(true);
     g.fontEtichette = g.fontTesto;
     const QFontMetricsF metrica(g.fontTesto);
     const double altezzaTesto = metrica.height();
@@ -431,7 +431,7 @@ Grafico::Geometria Grafico::geometria(const QRectF& area) const {
         if (alto - basso <= 0) {
             alto = basso + 10;
         }
-        g.passo = passoTondo((alto - basso) / 8);
+        g.passo = PassoTondo((alto - basso) / 8);
         g.minimo = std::floor(basso / g.passo) * g.passo;
         g.massimo = std::ceil(alto / g.passo) * g.passo;
         double larghezzaValori = 0;
@@ -465,7 +465,7 @@ Grafico::Geometria Grafico::geometria(const QRectF& area) const {
         for (qsizetype i = 0; i < n; ++i) {
             const QRectF& b = g.barre[i];
             const QString testo = ScriviNumero(punti_[i].valore);
-            QRectF marca = riquadroMarca(metrica, testo);
+            QRectF marca = RiquadroMarca(metrica, testo);
             marca.moveCenter(QPointF(b.center().x() + g.profondita.x() / 2, 0));
             marca.moveBottom(b.top() + g.profondita.y() - 3);
             g.marche.append({static_cast<int>(i), testo, marca, marca.center()});
@@ -475,7 +475,7 @@ Grafico::Geometria Grafico::geometria(const QRectF& area) const {
         double totale = 0;
         for (const Punto& punto : punti_) {
             piuLarga =
-                std::max(piuLarga, riquadroMarca(metrica, ScriviNumero(punto.valore)).width());
+                std::max(piuLarga, RiquadroMarca(metrica, ScriviNumero(punto.valore)).width());
             totale += std::abs(punto.valore);
         }
         const QRectF dentro = resto.adjusted(piuLarga + 24, altezzaTesto + 16, -(piuLarga + 24),
@@ -503,9 +503,9 @@ Grafico::Geometria Grafico::geometria(const QRectF& area) const {
             const double libero = dentro.height() - altezza - g.spessore;
             g.ellisse = QRectF(dentro.center().x() - larghezza / 2,
                                dentro.top() + libero * posizione, larghezza, altezza);
-            g.marche = marcheTorta(g.ellisse, g.spessore, g.spicchi, testi, metrica, g.corpo);
+            g.marche = MarcheTorta(g.ellisse, g.spessore, g.spicchi, testi, metrica, g.corpo);
             return std::none_of(g.marche.begin(), g.marche.end(), [&g](const Marca& marca) {
-                return lineaSullaTorta(marca, g.ellisse, g.spessore);
+                return LineaSullaTorta(marca, g.ellisse, g.spessore);
             });
         };
         bool riuscita = false;
@@ -542,8 +542,8 @@ QList<QPainterPath> Grafico::forme(const Geometria& g) const {
     for (const auto& [inizio, ampiezza] : g.spicchi) {
         QPainterPath forma;
         if (ampiezza != 0) {
-            forma = sopraSpicchio(g.ellisse, inizio, ampiezza);
-            forma.addPath(bordoSpicchio(g.ellisse, g.spessore, inizio, ampiezza));
+            forma = SopraSpicchio(g.ellisse, inizio, ampiezza);
+            forma.addPath(BordoSpicchio(g.ellisse, g.spessore, inizio, ampiezza));
         }
         forme.append(forma);
     }
@@ -591,7 +591,7 @@ void Grafico::disegnaBarre(QPainter& pittore, const Geometria& g) const {
     }
 
     for (const Marca& marca : g.marche) {
-        disegnaMarca(pittore, marca.riquadro, marca.testo);
+        DisegnaMarca(pittore, marca.riquadro, marca.testo);
     }
 
     pittore.setFont(g.fontEtichette);
@@ -611,20 +611,20 @@ void Grafico::disegnaTorta(QPainter& pittore, const Geometria& g) const {
         // Nothing to share out: the empty pie, so that the chart is not blank.
         pittore.setPen(QPen(Qt::gray, 1));
         pittore.setBrush(QColor(0xEE, 0xEE, 0xEE));
-        pittore.drawPath(bordoSpicchio(g.ellisse, g.spessore, 90, -360));
+        pittore.drawPath(BordoSpicchio(g.ellisse, g.spessore, 90, -360));
         pittore.drawEllipse(g.ellisse);
         return;
     }
     for (qsizetype i = 0; i < g.spicchi.size(); ++i) {
         const auto& [inizio, ampiezza] = g.spicchi[i];
         pittore.setBrush(punti_[i].colore.darker(140));
-        pittore.drawPath(bordoSpicchio(g.ellisse, g.spessore, inizio, ampiezza));
+        pittore.drawPath(BordoSpicchio(g.ellisse, g.spessore, inizio, ampiezza));
     }
     for (qsizetype i = 0; i < g.spicchi.size(); ++i) {
         const auto& [inizio, ampiezza] = g.spicchi[i];
         if (ampiezza != 0) {
             pittore.setBrush(punti_[i].colore);
-            pittore.drawPath(sopraSpicchio(g.ellisse, inizio, ampiezza));
+            pittore.drawPath(SopraSpicchio(g.ellisse, inizio, ampiezza));
         }
     }
 
@@ -632,8 +632,8 @@ void Grafico::disegnaTorta(QPainter& pittore, const Geometria& g) const {
     pittore.setFont(g.fontTesto);
     for (const Marca& marca : g.marche) {
         pittore.setPen(QPen(Qt::gray, 1));
-        pittore.drawLine(marca.attacco, puntoPiuVicino(marca.riquadro, marca.attacco));
-        disegnaMarca(pittore, marca.riquadro, marca.testo);
+        pittore.drawLine(marca.attacco, PuntoPiuVicino(marca.riquadro, marca.attacco));
+        DisegnaMarca(pittore, marca.riquadro, marca.testo);
     }
 }
 

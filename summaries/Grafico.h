@@ -35,7 +35,7 @@ public:
         QColor colore;
     };
 
-    explicit Grafico(QWidget* genitore = nullptr);
+    explicit Grafico(QWidget* proprietario = nullptr);
 
     void svuota();
     void aggiungi(double valore, const QString& etichetta, const QColor& colore);

@@ -1,10 +1,10 @@
 #include "summaries/LetturaIncassi.h"
 
-#include "common/Archivio.h"
-#include "common/CriteriRicerca.h"
-#include "common/Date.h"
-#include "common/RigheElenco.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/CriteriRicerca.h"
+#include "common/nucleo/Date.h"
+#include "common/nucleo/RigheElenco.h"
+#include "common/nucleo/Testo.h"
 #include "summaries/SommaImporti.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ struct RigaDatata {
 
 // By the calendar day, then by what follows the date column, so that the
 // way a date is written does not order the lines of one day.
-void ordina(std::vector<RigaDatata>& righe) {
+void Ordina(std::vector<RigaDatata>& righe) {
     std::stable_sort(righe.begin(), righe.end(), [](const RigaDatata& a, const RigaDatata& b) {
         if (a.giorno != b.giorno) {
             return a.giorno < b.giorno;
@@ -86,7 +86,7 @@ EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta) {
         esito.fine = EsitoIncassi::Fine::ErroreArchivio;
     }
 
-    ordina(righe);
+    Ordina(righe);
     esito.righe.reserve(righe.size());
     for (RigaDatata& riga : righe) {
         esito.righe.push_back(std::move(riga.riga));

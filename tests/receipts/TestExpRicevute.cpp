@@ -1,4 +1,4 @@
-#include "common/Dialogo.h"
+#include "common/interfaccia/Dialogo.h"
 #include "receipts/ExpRicevute.h"
 #include "receipts/Ricevute.h"
 #include "tests/receipts/FinestreRicevute.h"
@@ -25,10 +25,10 @@ protected:
     // opens.
     void esporta(const std::function<void(QDialog*)>& azione,
                  std::source_location luogo = std::source_location::current()) {
-        alDialogo([this] { clic("cmdEsporta"); }, azione, luogo);
+        AlDialogo([this] { Clic("cmdEsporta"); }, azione, luogo);
     }
     static QTableView* griglia(QDialog* finestra) {
-        return controllo<QTableView>(finestra, "grdRecords");
+        return ControlloDi<QTableView>(finestra, "grdRecords");
     }
     static QString cella(QDialog* finestra, int riga, int colonna) {
         const QAbstractItemModel* modello = griglia(finestra)->model();
@@ -63,7 +63,7 @@ TEST_F(ExpRicevute, TheCardsExportButtonShowsTheOpenYearInAFreshWindow) {
                 celle = {cella(finestra, 0, 0), cella(finestra, 1, 3), cella(finestra, 2, 0),
                          cella(finestra, 0, 6), cella(finestra, 2, 6), cella(finestra, 2, 13)};
             }
-            clic(finestra, "cmdEsporta");
+            Clic(finestra, "cmdEsporta");
         });
 
         EXPECT_EQ(classe, "TfrmExpRicevute");
@@ -101,7 +101,7 @@ TEST_F(ExpRicevute, TheTwoQuestionsDecideWhatIsWrittenAndOpened) {
         for (const bool si : c.risposte) {
             ui.rispondiDomanda(si);
         }
-        esporta([](QDialog* finestra) { clic(finestra, "cmdEsporta"); });
+        esporta([](QDialog* finestra) { Clic(finestra, "cmdEsporta"); });
 
         EXPECT_EQ(ui.testi(), c.domande);
         const QByteArray scritto = leggiFile(fileEsportato);
@@ -123,7 +123,7 @@ TEST_F(ExpRicevute, AnExportThatCannotBeWrittenSaysSoAndKeepsTheEarlierFile) {
         SALTA_SE_SCRIVIBILE(protezione);
         ui.rispondiDomanda(true);
         ui.rispondiDomanda(true);
-        esporta([](QDialog* finestra) { clic(finestra, "cmdEsporta"); });
+        esporta([](QDialog* finestra) { Clic(finestra, "cmdEsporta"); });
 
         ASSERT_EQ(ui.eventi().size(), 2);
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Messaggio);
@@ -138,7 +138,7 @@ TEST_F(ExpRicevute, AnExportThatCannotBeWrittenSaysSoAndKeepsTheEarlierFile) {
               QStringList({"2026.ric", fileEsportato}));
     ui.svuota();
     ui.rispondiDomanda(true);
-    esporta([](QDialog* finestra) { clic(finestra, "cmdEsporta"); });
+    esporta([](QDialog* finestra) { Clic(finestra, "cmdEsporta"); });
     EXPECT_TRUE(leggiFile(fileEsportato).contains("AB123CD"));
 }
 
@@ -149,25 +149,25 @@ TEST_F(ExpRicevute, TheHintLineAndTheHelp) {
     QStringList suggerimenti;
     QString guida;
     int esito = -1;
-    alDialogo([&] { esito = EseguiDialogo<TfrmExpRicevute>(nullptr); },
+    AlDialogo([&] { esito = EseguiDialogo<TfrmExpRicevute>(nullptr); },
               [&](QDialog* finestra) {
-                  attiva(finestra);
+                  Attiva(finestra);
                   const auto linea = [finestra] {
-                      return controllo<QLabel>(finestra, "panInfo")->text();
+                      return ControlloDi<QLabel>(finestra, "panInfo")->text();
                   };
                   suggerimenti << linea();
                   for (const char* nome : {"cmdEsporta", "cmdGuida", "cmdEsci"}) {
-                      QTest::mouseMove(controllo(finestra, nome));
+                      QTest::mouseMove(ControlloDi(finestra, nome));
                       suggerimenti << linea();
                   }
                   QTest::mouseMove(griglia(finestra)->viewport(), QPoint(5, 5));
                   suggerimenti << linea();
 
-                  alDialogo([finestra] { clic(finestra, "cmdGuida"); },
+                  AlDialogo([finestra] { Clic(finestra, "cmdGuida"); },
                             [&](QDialog* aiuto) {
                                 guida = aiuto->findChild<QLabel*>("lblTitolo")->text();
                             });
-                  clic(finestra, "cmdEsci");
+                  Clic(finestra, "cmdEsci");
               });
     EXPECT_EQ(esito, QDialog::Rejected);
 

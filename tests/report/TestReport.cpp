@@ -1,6 +1,6 @@
-#include "common/AnteprimaStampa.h"
-#include "common/MetadatiPdf.h"
-#include "common/Report.h"
+#include "common/interfaccia/AnteprimaStampa.h"
+#include "common/interfaccia/MetadatiPdf.h"
+#include "common/interfaccia/Report.h"
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Ambiente.h"
 #include "tests/support/Azioni.h"
@@ -23,7 +23,7 @@
 namespace {
 
 // A layout of one small page, no margins, holding the given objects.
-Report piccolo(const QString& oggetti) {
+Report Piccolo(const QString& oggetti) {
     return Report(LeggiLayoutReport(QStringLiteral(R"({"report": "Prova", "pagine": [{
         "formato": [60, 40], "orientamento": "verticale", "margini": [0, 0, 0, 0],
         "oggetti": [%1]}]})")
@@ -31,9 +31,9 @@ Report piccolo(const QString& oggetti) {
                                         .toUtf8()));
 }
 
-Report conTesto(const QString& testo, bool espressioni) {
+Report ConTesto(const QString& testo, bool espressioni) {
     Report report =
-        piccolo(QStringLiteral(R"({"nome": "txtProva", "tipo": "testo", "pos": [2, 2, 56, 6]})"));
+        Piccolo(QStringLiteral(R"({"nome": "txtProva", "tipo": "testo", "pos": [2, 2, 56, 6]})"));
     report.oggetto(QStringLiteral("txtProva")).espressioni = espressioni;
     report.impostaTesto(QStringLiteral("txtProva"), testo);
     return report;
@@ -55,7 +55,7 @@ TEST_F(ReportProva, OnlyDateIsExpandedAndOnlyWhereExpressionsAreOn) {
         {false, "Stampa eseguita in data [DATE]", "Stampa eseguita in data [DATE]"},
     };
     for (const auto& c : casi) {
-        Report report = conTesto(QString::fromUtf8(c.testo), c.espressioni);
+        Report report = ConTesto(QString::fromUtf8(c.testo), c.espressioni);
         report.prepara();
         ASSERT_EQ(report.pagine().size(), 1);
         EXPECT_EQ(report.pagine()[0].elementi[0].righe.join(u'\n'), QString::fromUtf8(c.stampato))
@@ -64,7 +64,7 @@ TEST_F(ReportProva, OnlyDateIsExpandedAndOnlyWhereExpressionsAreOn) {
 }
 
 TEST_F(ReportProva, PreparingAgainDiscardsThePagesPreparedBefore) {
-    Report report = conTesto(QStringLiteral("primo"), false);
+    Report report = ConTesto(QStringLiteral("primo"), false);
     report.prepara();
     report.impostaTesto(QStringLiteral("txtProva"), QStringLiteral("secondo"));
     report.prepara();
@@ -79,7 +79,7 @@ struct CasoImmagine {
 };
 
 // The box of the red pixels of a page rendered at 5 dots a millimetre, in mm.
-QRectF areaRossa(const QImage& pagina) {
+QRectF AreaRossa(const QImage& pagina) {
     QRect rossa;
     for (int y = 0; y < pagina.height(); ++y) {
         for (int x = 0; x < pagina.width(); ++x) {
@@ -101,7 +101,7 @@ TEST_F(ReportProva, PictureIsScaledIntoItsBoxKeepingItsProportions) {
         {{10, 100}, false, {10, 10, 2, 20}},
     };
     for (const auto& c : casi) {
-        Report report = piccolo(
+        Report report = Piccolo(
             QStringLiteral(R"({"nome": "imgProva", "tipo": "immagine", "pos": [10, 10, 40, 20]})"));
         report.oggetto(QStringLiteral("imgProva")).centrata = c.centrata;
         QImage rossa(c.pixel, QImage::Format_RGB32);
@@ -109,7 +109,7 @@ TEST_F(ReportProva, PictureIsScaledIntoItsBoxKeepingItsProportions) {
         report.impostaImmagine(QStringLiteral("imgProva"), rossa);
         const QString pdf = file(QStringLiteral("immagine.pdf"));
         report.esportaPdf(pdf, QStringLiteral("Prova"), QStringLiteral("Prova"));
-        const QRectF area = areaRossa(LetturaPdf(pdf).pagina(1, 127));
+        const QRectF area = AreaRossa(LetturaPdf(pdf).pagina(1, 127));
         EXPECT_NEAR(area.left(), c.rosso.left(), 0.5) << c.pixel.width() << c.centrata;
         EXPECT_NEAR(area.top(), c.rosso.top(), 0.5) << c.pixel.width() << c.centrata;
         EXPECT_NEAR(area.right(), c.rosso.right(), 0.5) << c.pixel.width() << c.centrata;
@@ -155,7 +155,7 @@ TEST_F(ReportProva, InvalidLayoutIsReportedWithItsReason) {
 }
 
 TEST_F(ReportProva, MissingObjectsAndWrongKindsAreReportedByName) {
-    Report report = conTesto(QStringLiteral("x"), false);
+    Report report = ConTesto(QStringLiteral("x"), false);
     EXPECT_EQ(report.trovaOggetto(QStringLiteral("txtAssente")), nullptr);
     EXPECT_THROW(
         {
@@ -174,7 +174,7 @@ TEST_F(ReportProva, MissingObjectsAndWrongKindsAreReportedByName) {
 }
 
 TEST_F(ReportProva, PrintDialogPrintsOrCancelsWithoutPrinting) {
-    Report report = conTesto(QStringLiteral("Pagina stampata"), false);
+    Report report = ConTesto(QStringLiteral("Pagina stampata"), false);
     report.prepara();
     const QString pdf = file(QStringLiteral("stampa.pdf"));
 
@@ -193,7 +193,7 @@ TEST_F(ReportProva, PrintDialogPrintsOrCancelsWithoutPrinting) {
 }
 
 TEST_F(ReportProva, PreviewDrawsThePreparedPages) {
-    Report report = conTesto(QStringLiteral("Anteprima"), false);
+    Report report = ConTesto(QStringLiteral("Anteprima"), false);
     const QString pdf = file(QStringLiteral("anteprima.pdf"));
     ui.anteprimaInPdf(pdf);
     report.anteprima(nullptr);
@@ -203,16 +203,16 @@ TEST_F(ReportProva, PreviewDrawsThePreparedPages) {
 
 // Shows the report in the real preview window and runs the check on it and
 // its pages while it is open; then closes it.
-void nellaVeraAnteprima(Report& report, InterazioneProva& ui,
+void NellaVeraAnteprima(Report& report, InterazioneProva& ui,
                         const std::function<void(QWidget*, QPrintPreviewWidget*)>& verifica) {
-    impostaInterazione(nullptr); // the real dialogs
-    allaFinestraModale([&] { report.anteprima(nullptr); },
+    ImpostaInterazione(nullptr); // the real dialogs
+    AllaFinestraModale([&] { report.anteprima(nullptr); },
                        [&](QWidget* anteprima) {
                            auto* pagine = anteprima->findChild<QPrintPreviewWidget*>();
                            ASSERT_NE(pagine, nullptr);
                            verifica(anteprima, pagine);
                        });
-    impostaInterazione(&ui);
+    ImpostaInterazione(&ui);
 }
 
 TEST_F(ReportProva, RealPreviewWindowShowsEveryPreparedPage) {
@@ -221,7 +221,7 @@ TEST_F(ReportProva, RealPreviewWindowShowsEveryPreparedPage) {
     report.oggetto(QStringLiteral("txtRiepilogo")).posizione.setHeight(201 * 3.4);
     report.prepara();
     ASSERT_GT(report.pagine().size(), 1);
-    nellaVeraAnteprima(report, ui, [&](QWidget*, QPrintPreviewWidget* pagine) {
+    NellaVeraAnteprima(report, ui, [&](QWidget*, QPrintPreviewWidget* pagine) {
         EXPECT_EQ(pagine->pageCount(), report.pagine().size());
         EXPECT_EQ(pagine->orientation(), QPageLayout::Landscape);
     });
@@ -229,7 +229,7 @@ TEST_F(ReportProva, RealPreviewWindowShowsEveryPreparedPage) {
 
 // The commands a preview shows: the texts of its bar, and any other control
 // a user could act on.
-QStringList comandiAnteprima(const QWidget* anteprima) {
+QStringList ComandiAnteprima(const QWidget* anteprima) {
     QStringList comandi;
     for (const QToolBar* barra : anteprima->findChildren<QToolBar*>()) {
         for (const QAction* azione : barra->actions()) {
@@ -250,9 +250,9 @@ QStringList comandiAnteprima(const QWidget* anteprima) {
 }
 
 TEST_F(ReportProva, RealPreviewOffersPrintZoomFullScreenAndCloseOnlyAt100Percent) {
-    Report report = conTesto(QStringLiteral("Anteprima"), false);
-    nellaVeraAnteprima(report, ui, [](QWidget* anteprima, QPrintPreviewWidget* pagine) {
-        EXPECT_EQ(comandiAnteprima(anteprima),
+    Report report = ConTesto(QStringLiteral("Anteprima"), false);
+    NellaVeraAnteprima(report, ui, [](QWidget* anteprima, QPrintPreviewWidget* pagine) {
+        EXPECT_EQ(ComandiAnteprima(anteprima),
                   QStringList({"Stampa", "Ingrandisci", "Riduci", "Schermo intero", "Chiudi"}));
         EXPECT_EQ(pagine->zoomMode(), QPrintPreviewWidget::CustomZoom);
         EXPECT_EQ(pagine->zoomFactor(), 1.0);
@@ -338,7 +338,7 @@ TEST_F(AnteprimaProva, PrintGoesThroughThePrintDialogAndPrintsThePages) {
 TEST_F(ReportProva, PdfCarriesTitleAndSubjectAndReplacesTheFile) {
     const QString pdf = file(QStringLiteral("scheda.pdf"));
     scriviFile(QStringLiteral("scheda.pdf"), "vecchio contenuto");
-    Report report = conTesto(QStringLiteral("Contenuto"), false);
+    Report report = ConTesto(QStringLiteral("Contenuto"), false);
     report.esportaPdf(pdf, QStringLiteral("Scheda informativa"),
                       QStringLiteral("Scheda è informativa"));
     const LetturaPdf letto(pdf);
@@ -351,7 +351,7 @@ TEST_F(ReportProva, PdfCarriesTitleAndSubjectAndReplacesTheFile) {
 
 TEST_F(ReportProva, OutputThatCannotBeWrittenIsAFailureThatReachesTheErrorReport) {
     const QString inaccessibile = file(QStringLiteral("manca/cartella/stampa.pdf"));
-    Report report = conTesto(QStringLiteral("x"), false);
+    Report report = ConTesto(QStringLiteral("x"), false);
     EXPECT_THROW(report.esportaPdf(inaccessibile, QStringLiteral("t"), QStringLiteral("s")),
                  ErroreReport);
 

@@ -1,7 +1,7 @@
 // The files the build places beside the program: the password store and the
 // manual.
 #include "Configurazione.h"
-#include "common/Testo.h"
+#include "common/nucleo/Testo.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Avvio.h"
 #include "shell/Password.h"
@@ -24,15 +24,15 @@ TEST_F(FileProgramma, TheStoresOfTheBuildOpenWithTheFirstPasswordTheHelpNames) {
     const QString prima = QString::fromUtf8(configurazione::primaPassword);
     for (const char* store : {"spedizione/unins000.dll", "unins000.dll"}) {
         SCOPED_TRACE(store);
-        QFile::remove(ArchivioPassword::percorso());
-        ASSERT_TRUE(QFile::copy(cartellaBuild + store, ArchivioPassword::percorso()));
-        EXPECT_EQ(passwordMemorizzata(), Taglia(MaiuscoloAscii(prima)));
+        QFile::remove(ArchivioPassword::Percorso());
+        ASSERT_TRUE(QFile::copy(cartellaBuild + store, ArchivioPassword::Percorso()));
+        EXPECT_EQ(PasswordMemorizzata(), Taglia(MaiuscoloAscii(prima)));
 
         frmPassword->show();
-        auto* campo = controllo<QLineEdit>(frmPassword, "txtPassword");
+        auto* campo = ControlloDi<QLineEdit>(frmPassword, "txtPassword");
         campo->clear();
-        digita(campo, MinuscoloAscii(prima));
-        QTest::mouseClick(controllo<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
+        Digita(campo, MinuscoloAscii(prima));
+        QTest::mouseClick(ControlloDi<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
         EXPECT_TRUE(frmAvvio->isVisible());
         frmAvvio->hide();
     }

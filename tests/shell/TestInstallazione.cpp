@@ -1,10 +1,10 @@
 // The run command's install step into a program folder outside the build,
 // done twice around the operator's work.
-#include "common/Archivio.h"
-#include "common/CartellaProgramma.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/CartellaProgramma.h"
 #include "shell/Avvio.h"
 #include "shell/Password.h"
-#include "tests/common/RicevutaProva.h"
+#include "tests/common/nucleo/RicevutaProva.h"
 #include "tests/shell/Finestre.h"
 
 #include <QFileInfo>
@@ -50,8 +50,8 @@ TEST_F(Installazione, InstallingAgainKeepsTheChangedPasswordAndTheSavedReceipt) 
     EXPECT_EQ(contenuto(programma + "/unins000.dll"), contenuto(storeSpedito));
 
     // The operator's work in the program folder.
-    CartellaProgramma::imposta(programma);
-    memorizzaPassword(QStringLiteral("NUOVA"));
+    CartellaProgramma::Imposta(programma);
+    MemorizzaPassword(QStringLiteral("NUOVA"));
     ASSERT_EQ(ArchivioRicevute(PercorsoArchivioRicevute("2026")).aggiungi(RicevutaProva("a", 1)),
               1);
     const std::map<QString, QByteArray> dati = {
@@ -75,8 +75,8 @@ TEST_F(Installazione, InstallingAgainKeepsTheChangedPasswordAndTheSavedReceipt) 
         EXPECT_EQ(contenuto(programma + '/' + nome), byte) << nome.toStdString();
     }
     frmPassword->show();
-    digita(controllo<QLineEdit>(frmPassword, "txtPassword"), QStringLiteral("nuova"));
-    QTest::mouseClick(controllo<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
+    Digita(ControlloDi<QLineEdit>(frmPassword, "txtPassword"), QStringLiteral("nuova"));
+    QTest::mouseClick(ControlloDi<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
     EXPECT_TRUE(frmAvvio->isVisible());
     const auto ricevuta = ArchivioRicevute(PercorsoArchivioRicevute("2026")).leggi(1);
     ASSERT_TRUE(ricevuta);

@@ -16,13 +16,13 @@ namespace {
 class NomiAccessibili : public Finestre {};
 
 // What a screen reader says for a control.
-QString nome(QWidget* controllo) {
+QString Nome(QWidget* controllo) {
     QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
     return interfaccia != nullptr ? interfaccia->text(QAccessible::Name).trimmed() : QString();
 }
 
 // Whether a name says something: a word, not a symbol such as "◀" or ">>".
-bool haParole(const QString& nome) {
+bool HaParole(const QString& nome) {
     return std::any_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.isLetter(); });
 }
 
@@ -51,9 +51,9 @@ TEST_F(NomiAccessibili, EveryControlAUserActsOnHasAName) {
                 qobject_cast<QComboBox*>(controllo->parentWidget()) != nullptr) {
                 continue; // the edit inside a combo box: the box has the name
             }
-            if (!haParole(nome(controllo))) {
+            if (!HaParole(Nome(controllo))) {
                 senzaNome << finestra->objectName() + u'.' + controllo->objectName() + u'"' +
-                                 nome(controllo) + u'"';
+                                 Nome(controllo) + u'"';
             }
         }
     }
@@ -77,7 +77,7 @@ TEST_F(NomiAccessibili, ControlsAreNamedByTheirOwnCaptionOrHint) {
         {frmRicevute, "impOraFine", "Inserisci l'ora corrente."},
     };
     for (const auto& c : casi) {
-        EXPECT_EQ(nome(controllo(c.finestra, c.controllo)), c.nome) << c.controllo;
+        EXPECT_EQ(Nome(ControlloDi(c.finestra, c.controllo)), c.nome) << c.controllo;
     }
 }
 

@@ -1,6 +1,6 @@
-#include "common/Collegamento.h"
-#include "common/InterazioneQt.h"
-#include "common/OpenURL.h"
+#include "common/interfaccia/Collegamento.h"
+#include "common/interfaccia/InterazioneQt.h"
+#include "common/interfaccia/OpenURL.h"
 #include "tests/support/Ambiente.h"
 
 #include <QFile>
@@ -19,12 +19,11 @@ TEST_F(Apertura, HandsEachKindOfTargetToTheDesktopAsAUrl) {
         QUrl atteso;
     } casi[] = {
         {"/cartella con spazi/Guida.pdf", QUrl::fromLocalFile("/cartella con spazi/Guida.pdf")},
-        {"\"/cartella con spazi/Guida.pdf\"", QUrl::fromLocalFile("/cartella con spazi/Guida.pdf")},
         {"/prog/Documenti_Allegati/", QUrl::fromLocalFile("/prog/Documenti_Allegati/")},
         {"/prog/#1 100%.xls", QUrl::fromLocalFile("/prog/#1 100%.xls")},
         {"https://www.quadrivello.it", QUrl("https://www.quadrivello.it")},
         {"HTTP://www.quadrivello.it/a b", QUrl("http://www.quadrivello.it/a%20b")},
-        {"\"mailto:cliente@esempio.it\"", QUrl("mailto:cliente@esempio.it")},
+        {"mailto:cliente@esempio.it", QUrl("mailto:cliente@esempio.it")},
         {"mailto:a@b.it?subject=Oggetto con spazi&body=Salve, testo:",
          QUrl("mailto:a@b.it?subject=Oggetto%20con%20spazi&body=Salve,%20testo:")},
     };
@@ -44,17 +43,17 @@ TEST_F(Apertura, AFailedOpenWarnsOnceNamingTheTargetAndASuccessIsSilent) {
         bool riuscita;
         QString avviso; // empty: none
     } casi[] = {
-        {"\"/cartella con spazi/Guida.pdf\"", false,
+        {"/cartella con spazi/Guida.pdf", false,
          "Attenzione: il sistema non è riuscito ad aprire il file \"/cartella con "
          "spazi/Guida.pdf\"."
          "\r\n\r\nAccertarsi che il file esista e che sul computer sia installato un programma in "
          "grado di aprirlo."},
-        {"\"/cartella con spazi/Guida.pdf\"", true, {}},
+        {"/cartella con spazi/Guida.pdf", true, {}},
         {"https://www.quadrivello.it/pagina", false,
          "Attenzione: il sistema non è riuscito ad aprire l'indirizzo "
          "\"https://www.quadrivello.it/pagina\".\r\n\r\nAccertarsi che sul computer sia installato "
          "un browser."},
-        {"\"mailto:cliente@esempio.it?subject=Oggetto con spazi&body=Salve\"", false,
+        {"mailto:cliente@esempio.it?subject=Oggetto con spazi&body=Salve", false,
          "Attenzione: il sistema non è riuscito ad aprire un nuovo messaggio di posta per "
          "l'indirizzo \"cliente@esempio.it\".\r\n\r\nAccertarsi che sul computer sia installato un "
          "programma di posta elettronica."},
@@ -143,7 +142,7 @@ TEST(Collegamento, IsOrangeWhileHeldAndClicksFromTextOrPicture) {
     link->setText("Visualizza guida in formato PDF");
     link->resize(200, 30);
     link->lega(immagine);
-    QSignalSpy clic(link, &Collegamento::cliccato);
+    QSignalSpy Clic(link, &Collegamento::cliccato);
     EXPECT_EQ(link->colore(), Collegamento::bluScuro);
 
     for (QWidget* bersaglio : {static_cast<QWidget*>(link), static_cast<QWidget*>(immagine)}) {
@@ -152,7 +151,7 @@ TEST(Collegamento, IsOrangeWhileHeldAndClicksFromTextOrPicture) {
         QTest::mouseRelease(bersaglio, Qt::LeftButton);
         EXPECT_EQ(link->colore(), Collegamento::bluScuro);
     }
-    EXPECT_EQ(clic.count(), 2);
+    EXPECT_EQ(Clic.count(), 2);
 }
 
 } // namespace

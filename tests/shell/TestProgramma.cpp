@@ -1,7 +1,7 @@
-#include "common/Archivio.h"
-#include "common/FinestraBase.h"
-#include "common/Guida.h"
-#include "common/InterazioneQt.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/InterazioneQt.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/Allegati.h"
 #include "customers/Clienti.h"
 #include "shell/Avvio.h"
@@ -45,7 +45,7 @@ namespace {
 
 class Avvio : public Ambiente {};
 
-QList<QWidget*> finestreVisibili() {
+QList<QWidget*> FinestreVisibili() {
     QList<QWidget*> visibili;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible()) {
@@ -69,7 +69,7 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
          }},
         {"Esci of the access window", false,
          [] {
-             QTest::mouseClick(controllo<QWidget>(frmPassword, "cmdEsci"), Qt::LeftButton);
+             QTest::mouseClick(ControlloDi<QWidget>(frmPassword, "cmdEsci"), Qt::LeftButton);
          }},
         {"closing the launcher", true,
          [] {
@@ -77,10 +77,10 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
          }},
         {"exit picture of the launcher", true,
          [] {
-             QTest::mouseClick(controllo<QWidget>(frmAvvio, "imgEsci"), Qt::LeftButton);
+             QTest::mouseClick(ControlloDi<QWidget>(frmAvvio, "imgEsci"), Qt::LeftButton);
          }},
     };
-    memorizzaPassword(QStringLiteral("SEGRETO"));
+    MemorizzaPassword(QStringLiteral("SEGRETO"));
     for (const Uscita& uscita : uscite) {
         SCOPED_TRACE(uscita.nome);
         QTimer::singleShot(0, [&uscita] {
@@ -89,11 +89,11 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
             for (const QWidget* finestra : create) {
                 EXPECT_NE(finestra, nullptr);
             }
-            EXPECT_EQ(finestreVisibili(), QList<QWidget*>{frmPassword});
+            EXPECT_EQ(FinestreVisibili(), QList<QWidget*>{frmPassword});
             if (uscita.accedi) {
-                digita(controllo<QLineEdit>(frmPassword, "txtPassword"), "segreto");
-                QTest::mouseClick(controllo<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
-                EXPECT_EQ(finestreVisibili(), QList<QWidget*>{frmAvvio});
+                Digita(ControlloDi<QLineEdit>(frmPassword, "txtPassword"), "segreto");
+                QTest::mouseClick(ControlloDi<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
+                EXPECT_EQ(FinestreVisibili(), QList<QWidget*>{frmAvvio});
             }
             uscita.esci();
         });
@@ -102,7 +102,7 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
 
         EXPECT_EQ(frmPassword, nullptr);
         EXPECT_EQ(frmAvvio, nullptr);
-        EXPECT_TRUE(finestreVisibili().isEmpty());
+        EXPECT_TRUE(FinestreVisibili().isEmpty());
     }
 }
 
@@ -226,7 +226,7 @@ TEST(Traduzione, QtsOwnButtonsAndMenusAreItalian) {
 
     // A warning box of the program, with OK and Cancel.
     QStringList pulsanti;
-    alDialogo([] { InterazioneQt().avviso(nullptr, QStringLiteral("Attenzione: prova.")); },
+    AlDialogo([] { InterazioneQt().avviso(nullptr, QStringLiteral("Attenzione: prova.")); },
               [&pulsanti](QDialog* dialogo) {
                   auto* box = qobject_cast<QMessageBox*>(dialogo);
                   ASSERT_NE(box, nullptr);
@@ -252,7 +252,7 @@ TEST(Traduzione, QtsOwnButtonsAndMenusAreItalian) {
 // group and tab titles, list entries, column headers and cells, hints and
 // the texts of its commands and menus, hidden ones included (a page of
 // options, a group shown only for some printers).
-QStringList testiLeggibili(const QWidget* finestra) {
+QStringList TestiLeggibili(const QWidget* finestra) {
     QStringList testi{finestra->windowTitle()};
     for (const QWidget* w : finestra->findChildren<QWidget*>()) {
         testi << w->toolTip() << w->windowTitle();
@@ -304,7 +304,7 @@ const QStringList paroleInglesi = {
 };
 
 // The English words found among the texts, each with the text it is in.
-QStringList paroleInglesiIn(const QStringList& testi) {
+QStringList ParoleInglesiIn(const QStringList& testi) {
     QStringList trovate;
     for (const QString& testo : testi) {
         const QStringList parole =
@@ -328,25 +328,25 @@ TEST_F(DialoghiQt, PrintPageSetupAndFileDialogsShowNoEnglishWord) {
     QStringList stampa;
     QStringList proprieta;
     QPrinter stampante;
-    alDialogo([&] { qt.dialogoStampa(nullptr, stampante); },
+    AlDialogo([&] { qt.dialogoStampa(nullptr, stampante); },
               [&](QDialog* dialogo) {
-                  stampa = testiLeggibili(dialogo);
+                  stampa = TestiLeggibili(dialogo);
                   auto* pulsante = dialogo->findChild<QPushButton*>(QStringLiteral("properties"));
                   ASSERT_NE(pulsante, nullptr);
-                  alDialogo([pulsante] { pulsante->click(); },
+                  AlDialogo([pulsante] { pulsante->click(); },
                             [&](QDialog* impostazioni) {
                                 // The page setup: paper, orientation and margins.
                                 EXPECT_NE(impostazioni->findChild<QComboBox*>(
                                               QStringLiteral("pageSizeCombo")),
                                           nullptr);
-                                proprieta = testiLeggibili(impostazioni);
+                                proprieta = TestiLeggibili(impostazioni);
                             });
               });
 
     // The file dialog over a folder that holds a folder.
     ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("Documenti")));
     QStringList scelta;
-    alDialogo(
+    AlDialogo(
         [&] {
             qt.scegliFile(nullptr, QStringLiteral("Selezionare il file"),
                           QStringLiteral("Tutti i file (*.*)|*.*"));
@@ -363,12 +363,12 @@ TEST_F(DialoghiQt, PrintPageSetupAndFileDialogsShowNoEnglishWord) {
                 return vista->model()->rowCount(radice) == 1 &&
                        !vista->model()->index(0, 2, radice).data().toString().isEmpty();
             }));
-            scelta = testiLeggibili(dialogo);
+            scelta = TestiLeggibili(dialogo);
         });
 
     for (const QStringList* testi : {&stampa, &proprieta, &scelta}) {
         EXPECT_GT(testi->size(), 10);
-        EXPECT_EQ(paroleInglesiIn(*testi), QStringList()) << testi->join(" | ").toStdString();
+        EXPECT_EQ(ParoleInglesiIn(*testi), QStringList()) << testi->join(" | ").toStdString();
     }
     EXPECT_TRUE(stampa.contains(QStringLiteral("Pagine")));
     EXPECT_TRUE(scelta.contains(QStringLiteral("Cartella")));

@@ -2,7 +2,7 @@
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIVA.h"
-#include "common/Guida.h"
+#include "common/interfaccia/Guida.h"
 #include "customers/AllegaCartella.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
@@ -84,7 +84,7 @@ const Tipo tipi[] = {
 // A command button a user can reach with the keyboard: a push button or a
 // picture button that takes the focus and is enabled (not a check box,
 // which Enter leaves alone, nor a hidden helper).
-bool pulsanteDiComando(const QAbstractButton* pulsante) {
+bool PulsanteDiComando(const QAbstractButton* pulsante) {
     return qobject_cast<const QCheckBox*>(pulsante) == nullptr &&
            qobject_cast<const QRadioButton*>(pulsante) == nullptr &&
            pulsante->focusPolicy() != Qt::NoFocus && !pulsante->isHidden() &&
@@ -98,7 +98,7 @@ class ComandiContati {
 public:
     explicit ComandiContati(const QWidget* finestra) {
         for (QAbstractButton* pulsante : finestra->findChildren<QAbstractButton*>()) {
-            if (pulsanteDiComando(pulsante)) {
+            if (PulsanteDiComando(pulsante)) {
                 QObject::disconnect(pulsante, &QAbstractButton::clicked, nullptr, nullptr);
                 auto& voce = voci_.emplace_back(Voce{pulsante, std::make_shared<int>(0)});
                 QObject::connect(pulsante, &QAbstractButton::clicked,
@@ -187,7 +187,7 @@ TEST_F(Finestre, EnterInTheKeyToFindOfAListPressesNothing) {
         ++liste;
         SCOPED_TRACE(finestra->objectName().toStdString());
         finestra->show();
-        ASSERT_NO_FATAL_FAILURE(attiva(finestra));
+        ASSERT_NO_FATAL_FAILURE(Attiva(finestra));
         const ComandiContati comandi(finestra);
         // A button that had the focus before is no default button either.
         finestra->findChild<QWidget*>(QStringLiteral("btnTrova"))->setFocus();

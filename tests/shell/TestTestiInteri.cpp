@@ -1,4 +1,4 @@
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/Clienti.h"
 #include "receipts/Ricevute.h"
 #include "tests/support/Finestre.h"
@@ -87,23 +87,23 @@ TEST_F(TestiInteri, ATextWrittenPastItsEditsLengthIsShownWholeAndNeverStored) {
         scriviFile("Quadrivello.ini", c.impostazioni);
         frmRicevute->ApriArchivio("2026");
         c.finestra->show();
-        ASSERT_NO_FATAL_FAILURE(attiva(c.finestra));
+        ASSERT_NO_FATAL_FAILURE(Attiva(c.finestra));
         const QByteArray prima = leggiFile(c.archivio);
         // The fields a save asks for first.
         for (const char* obbligatorio : {"txtCliente", "txtVeicolo", "txtTarga"}) {
-            controllo<QLineEdit>(c.finestra, obbligatorio)->setText("X");
+            ControlloDi<QLineEdit>(c.finestra, obbligatorio)->setText("X");
         }
-        auto* campo = controllo<QLineEdit>(c.finestra, c.campo);
+        auto* campo = ControlloDi<QLineEdit>(c.finestra, c.campo);
         if (!c.digitato.isEmpty()) {
             campo->setFocus();
             campo->clear();
-            digita(campo, c.digitato);
+            Digita(campo, c.digitato);
             QTest::keyClick(campo, Qt::Key_Tab);
         }
         EXPECT_EQ(campo->text(), c.mostrato);
 
         ui.svuota();
-        clic(c.finestra, "cmdSalva");
+        Clic(c.finestra, "cmdSalva");
 
         ASSERT_FALSE(ui.eventi().isEmpty());
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
@@ -113,9 +113,9 @@ TEST_F(TestiInteri, ATextWrittenPastItsEditsLengthIsShownWholeAndNeverStored) {
                                  "scheda non è stata salvata: correggere i valori e salvarla di "
                                  "nuovo.")
                       .arg(c.nomeCampo));
-        EXPECT_TRUE(haIlFuoco(campo));
+        EXPECT_TRUE(HaIlFuoco(campo));
         EXPECT_EQ(campo->text(), c.mostrato);
-        EXPECT_EQ(controllo<QLabel>(c.finestra, "lblPosizione")->text(), "");
+        EXPECT_EQ(ControlloDi<QLabel>(c.finestra, "lblPosizione")->text(), "");
         EXPECT_TRUE(leggiFile(c.archivio) == prima) << "the archive was written";
         c.finestra->hide();
     }

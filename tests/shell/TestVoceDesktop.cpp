@@ -22,7 +22,7 @@ struct Esito {
 };
 
 // Every file under a folder, as paths relative to it.
-QStringList fileSotto(const QString& cartella) {
+QStringList FileSotto(const QString& cartella) {
     QStringList file;
     QDirIterator voci(cartella, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (voci.hasNext()) {
@@ -166,11 +166,11 @@ TEST_F(VoceDesktop, OnlyTheEntryAndTheIconAreWrittenIntoTheUsersDataFolder) {
                                      QStringLiteral(".desktop");
         QStringList attesi{applicazioni, icona};
         attesi.sort();
-        EXPECT_EQ(fileSotto(c.dati), attesi);
+        EXPECT_EQ(FileSotto(c.dati), attesi);
         if (c.dati != altrove) {
             EXPECT_FALSE(QFileInfo::exists(altrove));
         } else {
-            EXPECT_EQ(fileSotto(casa), QStringList());
+            EXPECT_EQ(FileSotto(casa), QStringList());
         }
 
         // The desktop's icon is the picture of the program's windows.

@@ -1,4 +1,4 @@
-#include "common/StampaElenco.h"
+#include "common/interfaccia/StampaElenco.h"
 #include "receipts/Ricevute.h"
 #include "summaries/RiepAnnuale.h"
 #include "summaries/RiepMensile.h"
@@ -20,7 +20,7 @@ protected:
     void apri(const char* pulsante, const std::function<void(QWidget*)>& azione,
               std::source_location luogo = std::source_location::current()) {
         apriScheda();
-        alDialogoAttivo([&] { clic(pulsante); }, azione, luogo);
+        AlDialogoAttivo([&] { Clic(pulsante); }, azione, luogo);
         EXPECT_TRUE(frmRicevute->findChildren<FinestraRiepilogo*>().isEmpty());
     }
 };
@@ -41,7 +41,7 @@ TEST_F(Riepiloghi, AnnualListsTheDatedReceiptsOfTheYearInArchiveOrderWithTheirTo
         EXPECT_EQ(clienti(f), (QStringList{"Rossi Mario", "Bianchi Anna", "Verdi Luca"}));
         EXPECT_EQ(testoDi(f, "lblTotale"), "€ 19,80");
         EXPECT_EQ(testoDi(f, "panInfo"), "Il presente riepilogo contiene 3 ricevute.");
-        EXPECT_TRUE(haIlFuoco(controllo(f, "txtTrova")));
+        EXPECT_TRUE(HaIlFuoco(ControlloDi(f, "txtTrova")));
 
         trova(f, "BIANCHI");
         EXPECT_EQ(lista(f)->rigaSelezionata(), 1);
@@ -87,28 +87,28 @@ TEST_F(Riepiloghi, MonthlyAndQuarterlyListTheChosenPeriodOfTheCardsYear) {
                       mensile ? " Quadrivello - Riepilogo mensile ricevute emesse"
                               : " Quadrivello - Riepilogo trimestrale ricevute emesse");
             EXPECT_EQ(testoDi(f, "lblAnno"), "2026");
-            auto* selezione = controllo<QComboBox>(f, "cboSelezione");
+            auto* selezione = ControlloDi<QComboBox>(f, "cboSelezione");
             EXPECT_EQ(selezione->count(), mensile ? 12 : 4);
             EXPECT_EQ(selezione->currentText(), mensile ? "GENNAIO" : "GENNAIO, FEBBRAIO, MARZO");
-            EXPECT_TRUE(controllo(f, "panSelezione")->isVisible());
-            EXPECT_FALSE(controllo(f, "panContainer")->isVisible());
+            EXPECT_TRUE(ControlloDi(f, "panSelezione")->isVisible());
+            EXPECT_FALSE(ControlloDi(f, "panContainer")->isVisible());
             EXPECT_EQ(testoDi(f, "titTipologia"),
                       mensile ? "Ricevute emesse nel mese." : "Ricevute emesse nel trimestre.");
 
             for (int i = 0; i < c.giu; ++i) {
                 QTest::keyClick(selezione, Qt::Key_Down);
             }
-            clic(f, "btnVisualizza");
+            Clic(f, "btnVisualizza");
 
-            EXPECT_FALSE(controllo(f, "panSelezione")->isVisible());
-            EXPECT_TRUE(controllo(f, "panContainer")->isVisible());
+            EXPECT_FALSE(ControlloDi(f, "panSelezione")->isVisible());
+            EXPECT_TRUE(ControlloDi(f, "panContainer")->isVisible());
             EXPECT_EQ(clienti(f), c.clienti);
             EXPECT_EQ(testoDi(f, "titTipologia"), c.titolo);
             EXPECT_EQ(testoDi(f, "lblTotale"), c.totale);
             EXPECT_EQ(testoDi(f, "panInfo"), QStringLiteral("Il presente riepilogo contiene %1 "
                                                             "ricevute.")
                                                  .arg(c.clienti.size()));
-            EXPECT_TRUE(haIlFuoco(controllo(f, "txtTrova")));
+            EXPECT_TRUE(HaIlFuoco(ControlloDi(f, "txtTrova")));
         });
     }
 }
@@ -126,9 +126,9 @@ TEST_F(Riepiloghi, AReadingThatStopsShowsWhatItReadWithoutCountOrPanelSwap) {
     });
     apri("cmdRiepMensile", [&](QWidget* f) {
         for (int volta = 0; volta < 2; ++volta) {
-            clic(f, "btnVisualizza");
-            EXPECT_TRUE(controllo(f, "panSelezione")->isVisible());
-            EXPECT_FALSE(controllo(f, "panContainer")->isVisible());
+            Clic(f, "btnVisualizza");
+            EXPECT_TRUE(ControlloDi(f, "panSelezione")->isVisible());
+            EXPECT_FALSE(ControlloDi(f, "panContainer")->isVisible());
             EXPECT_EQ(lista(f)->conta(), 2);
         }
     });
@@ -165,7 +165,7 @@ TEST_F(Riepiloghi, HelpFromEitherPanelAndCloseFromTheSelectionPanel) {
             EXPECT_EQ(guida.titolo, "Riepilogo ricevute emesse.");
             EXPECT_EQ(guida.paragrafi, 5);
 
-            clic(f, c.esci);
+            Clic(f, c.esci);
             EXPECT_FALSE(f->isVisible());
         });
     }
@@ -192,7 +192,7 @@ TEST_F(Riepiloghi, PrintedSummaryHoldsTitleLinesDashesAndTotal) {
         apri("cmdRiepAnnuale", [&](QWidget* f) {
             righe = lista(f)->righe();
             ui.rispondiStampa(pdf);
-            clic(f, "btnStampa");
+            Clic(f, "btnStampa");
         });
         ASSERT_EQ(ui.ultimo().tipo, Tipo::DialogoStampa) << "no question before printing";
         ui.svuota();

@@ -22,7 +22,7 @@ struct Macchia {
     QRect ingombro;
 };
 
-Macchia macchiaMaggiore(const QImage& immagine, QRgb colore) {
+Macchia MacchiaMaggiore(const QImage& immagine, QRgb colore) {
     const int w = immagine.width();
     const int h = immagine.height();
     std::vector<bool> visto(static_cast<std::size_t>(w) * h);
@@ -84,8 +84,8 @@ protected:
     // The month patches of the drawing (the legend's samples are smaller).
     std::vector<Macchia> mesi(const QImage& immagine) const {
         std::vector<Macchia> macchie;
-        for (const MeseIncassi& mese : MesiIncassi) {
-            macchie.push_back(macchiaMaggiore(immagine, mese.colore));
+        for (const QRgb colore : ColoriMesi) {
+            macchie.push_back(MacchiaMaggiore(immagine, colore));
         }
         return macchie;
     }
@@ -93,7 +93,7 @@ protected:
     Grafico grafico;
 };
 
-std::array<QString, 12> totali(const std::array<int, 12>& valori) {
+std::array<QString, 12> Totali(const std::array<int, 12>& valori) {
     std::array<QString, 12> testi;
     for (std::size_t m = 0; m < valori.size(); ++m) {
         testi[m] = QString::number(valori[m]);
@@ -111,9 +111,9 @@ TEST_F(GraficoIncassi, TwelvePointsInOrderWithTheirLabelsAndColours) {
         {"Luglio", 0xFF00FF00},  {"Agosto", 0xFFC0C0C0},   {"Settembre", 0xFFF0FBFF},
         {"Ottobre", 0xFF87CEEB}, {"Novembre", 0xFF800000}, {"Dicembre", 0xFF008000},
     };
-    RiempiGraficoIncassi(grafico, totali({}));
+    RiempiGraficoIncassi(grafico, Totali({}));
     grafico.impostaTipo(Grafico::Tipo::Torta);
-    RiempiGraficoIncassi(grafico, totali(crescenti));
+    RiempiGraficoIncassi(grafico, Totali(crescenti));
 
     ASSERT_EQ(grafico.punti().size(), 12) << "a new filling replaces the points";
     EXPECT_EQ(grafico.tipo(), Grafico::Tipo::Torta) << "and keeps the kind";
@@ -131,7 +131,7 @@ TEST_F(GraficoIncassi, TwelvePointsInOrderWithTheirLabelsAndColours) {
 }
 
 TEST_F(GraficoIncassi, BarsStandLeftToRightInMonthOrderAsTallAsTheirValues) {
-    RiempiGraficoIncassi(grafico, totali(crescenti));
+    RiempiGraficoIncassi(grafico, Totali(crescenti));
     const std::vector<Macchia> barre = mesi(png(QStringLiteral("grafico-barre.png")));
 
     for (std::size_t m = 1; m < barre.size(); ++m) {
@@ -147,7 +147,7 @@ TEST_F(GraficoIncassi, BarsStandLeftToRightInMonthOrderAsTallAsTheirValues) {
 
 TEST_F(GraficoIncassi, PieSlicesFollowOneAnotherClockwiseInMonthOrder) {
     RiempiGraficoIncassi(grafico,
-                         totali({100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}));
+                         Totali({100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}));
     grafico.impostaTipo(Grafico::Tipo::Torta);
     const std::vector<Macchia> spicchi = mesi(png(QStringLiteral("grafico-torta.png")));
 
@@ -174,7 +174,7 @@ TEST_F(GraficoIncassi, PieSlicesFollowOneAnotherClockwiseInMonthOrder) {
 }
 
 TEST_F(GraficoIncassi, ThePointerOverAPointNamesItAndShowsItsValue) {
-    RiempiGraficoIncassi(grafico, totali(crescenti));
+    RiempiGraficoIncassi(grafico, Totali(crescenti));
     grafico.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grafico));
     QSignalSpy indicati(&grafico, &Grafico::puntoIndicato);
@@ -218,7 +218,7 @@ TEST_F(GraficoIncassi, ValueMarksNeitherOverlapNorLieOnThePieNorAreCut) {
     for (const Grafico::Tipo tipo : {Grafico::Tipo::Torta, Grafico::Tipo::Barre}) {
         grafico.impostaTipo(tipo);
         for (const CasoMarche& caso : casiMarche) {
-            RiempiGraficoIncassi(grafico, totali(caso.valori));
+            RiempiGraficoIncassi(grafico, Totali(caso.valori));
             for (const QSize& dimensione : dimensioniGrafico) {
                 SCOPED_TRACE(testing::Message()
                              << caso.nome << ", " << dimensione.width() << "x"
@@ -265,7 +265,7 @@ TEST_F(GraficoIncassi, PrintedPieMarksAreWholeAndApart) {
     grafico.impostaTipo(Grafico::Tipo::Torta);
     for (const CasoMarche& caso : {casiMarche[0], casiMarche[3]}) {
         SCOPED_TRACE(caso.nome);
-        RiempiGraficoIncassi(grafico, totali(caso.valori));
+        RiempiGraficoIncassi(grafico, Totali(caso.valori));
         const QString percorso = file(QStringLiteral("torta.pdf"));
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setOutputFormat(QPrinter::PdfFormat);
@@ -296,7 +296,7 @@ TEST_F(GraficoIncassi, PrintedPieMarksAreWholeAndApart) {
 }
 
 TEST_F(GraficoIncassi, PrintingGivesOneLandscapePagePerCopy) {
-    RiempiGraficoIncassi(grafico, totali(crescenti));
+    RiempiGraficoIncassi(grafico, Totali(crescenti));
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setOutputFormat(QPrinter::PdfFormat);
     stampante.setOutputFileName(file(QStringLiteral("grafico.pdf")));

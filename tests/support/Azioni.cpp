@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <QWindow>
 
-void clic(QWidget* finestra, const QString& nome) {
-    if (QWidget* bersaglio = controllo(finestra, nome)) {
+void Clic(QWidget* finestra, const QString& nome) {
+    if (QWidget* bersaglio = ControlloDi(finestra, nome)) {
         QTest::mouseClick(bersaglio, Qt::LeftButton);
     }
 }
 
-void digita(QWidget* campo, const QString& testo) {
+void Digita(QWidget* campo, const QString& testo) {
     for (const QChar c : testo) {
         const Qt::Key tasto =
             c.unicode() < 128 ? QTest::asciiToKey(static_cast<char>(c.unicode())) : Qt::Key_unknown;
@@ -26,7 +26,7 @@ namespace {
 
 // Where to put the mouse on a row of a view: the middle of its first cell,
 // scrolled into view.
-void puntaRiga(QAbstractItemView* vista, int riga, QPoint& punto) {
+void PuntaRiga(QAbstractItemView* vista, int riga, QPoint& punto) {
     ASSERT_NE(vista, nullptr);
     ASSERT_NE(vista->model(), nullptr);
     const QModelIndex indice = vista->model()->index(riga, 0, vista->rootIndex());
@@ -40,15 +40,15 @@ void puntaRiga(QAbstractItemView* vista, int riga, QPoint& punto) {
 
 } // namespace
 
-void clicRiga(QAbstractItemView* vista, int riga) {
+void ClicRiga(QAbstractItemView* vista, int riga) {
     QPoint punto;
-    ASSERT_NO_FATAL_FAILURE(puntaRiga(vista, riga, punto));
+    ASSERT_NO_FATAL_FAILURE(PuntaRiga(vista, riga, punto));
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
 }
 
-void doppioClicRiga(QAbstractItemView* vista, int riga) {
+void DoppioClicRiga(QAbstractItemView* vista, int riga) {
     QPoint punto;
-    ASSERT_NO_FATAL_FAILURE(puntaRiga(vista, riga, punto));
+    ASSERT_NO_FATAL_FAILURE(PuntaRiga(vista, riga, punto));
     // Through the window, as the window system gives it: press, release,
     // press, release, which Qt turns into a double click on the viewport.
     QWindow* finestra = vista->window()->windowHandle();
@@ -57,7 +57,7 @@ void doppioClicRiga(QAbstractItemView* vista, int riga) {
     QTest::mouseDClick(finestra, Qt::LeftButton, Qt::NoModifier, nellaFinestra);
 }
 
-void attiva(QWidget* finestra) {
+void Attiva(QWidget* finestra) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
     // The offscreen platform does not give the activation back to a window
     // shown again or left by a dialog, as a window manager does.
@@ -65,12 +65,12 @@ void attiva(QWidget* finestra) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
 }
 
-QString fuoco() {
+QString Fuoco() {
     const QWidget* w = QApplication::focusWidget();
     return w ? w->objectName() : QString();
 }
 
-::testing::AssertionResult haIlFuoco(const QWidget* widget) {
+::testing::AssertionResult HaIlFuoco(const QWidget* widget) {
     if (QApplication::focusWidget() == widget) {
         return ::testing::AssertionSuccess();
     }
@@ -80,7 +80,7 @@ QString fuoco() {
            << ", not on " << (widget ? widget->objectName().toStdString() : std::string("nothing"));
 }
 
-bool seSiApreUnaFinestraModale(const std::function<void()>& apertura,
+bool SeSiApreUnaFinestraModale(const std::function<void()>& apertura,
                                const std::function<void(QWidget*)>& azione) {
     // A modal window already open (the one whose action runs this) is not
     // the one apertura opens.
@@ -109,17 +109,17 @@ bool seSiApreUnaFinestraModale(const std::function<void()>& apertura,
     return eseguita;
 }
 
-void allaFinestraModale(const std::function<void()>& apertura,
+void AllaFinestraModale(const std::function<void()>& apertura,
                         const std::function<void(QWidget*)>& azione, std::source_location luogo) {
-    if (!seSiApreUnaFinestraModale(apertura, azione)) {
+    if (!SeSiApreUnaFinestraModale(apertura, azione)) {
         ADD_FAILURE_AT(luogo.file_name(), static_cast<int>(luogo.line()))
             << "no modal window was opened, so nothing was done on it";
     }
 }
 
-void alDialogo(const std::function<void()>& apertura, const std::function<void(QDialog*)>& azione,
+void AlDialogo(const std::function<void()>& apertura, const std::function<void(QDialog*)>& azione,
                std::source_location luogo) {
-    allaFinestraModale(
+    AllaFinestraModale(
         apertura,
         [&azione, luogo](QWidget* finestra) {
             auto* dialogo = qobject_cast<QDialog*>(finestra);
@@ -133,12 +133,12 @@ void alDialogo(const std::function<void()>& apertura, const std::function<void(Q
         luogo);
 }
 
-void alDialogoAttivo(const std::function<void()>& apertura,
+void AlDialogoAttivo(const std::function<void()>& apertura,
                      const std::function<void(QDialog*)>& azione, std::source_location luogo) {
-    alDialogo(
+    AlDialogo(
         apertura,
         [&azione](QDialog* d) {
-            attiva(d);
+            Attiva(d);
             azione(d);
         },
         luogo);

@@ -10,12 +10,12 @@
 
 namespace {
 
-bool fifo(const QString& percorso) {
+bool Fifo(const QString& percorso) {
     return ::mkfifo(QFile::encodeName(percorso).constData(), 0666) == 0;
 }
 
 // A socket bound to the path; the name stays after the socket is closed.
-bool presa(const QString& percorso) {
+bool Presa(const QString& percorso) {
     const QByteArray nome = QFile::encodeName(percorso);
     sockaddr_un indirizzo{};
     if (nome.size() >= static_cast<qsizetype>(sizeof indirizzo.sun_path)) {
@@ -36,19 +36,19 @@ bool presa(const QString& percorso) {
 
 const std::vector<FileSpeciale>& FileSpeciali() {
     static const std::vector<FileSpeciale> casi = {
-        {"FIFO", "coda.pdf", "una FIFO", fifo},
+        {"FIFO", "coda.pdf", "una FIFO", Fifo},
         {"link to /dev/zero", "zero.pdf", "un collegamento a un dispositivo",
          [](const QString& p) {
              return QFile::link(QStringLiteral("/dev/zero"), p);
          }},
-        {"socket", "presa.pdf", "un socket", presa},
+        {"socket", "presa.pdf", "un socket", Presa},
         {"folder", "cartella.pdf", "una cartella",
          [](const QString& p) {
              return ::mkdir(QFile::encodeName(p).constData(), 0777) == 0;
          }},
         {"link to a FIFO", "collegata.pdf", "un collegamento a una FIFO",
          [](const QString& p) {
-             return fifo(p + ".coda") && QFile::link(p + ".coda", p);
+             return Fifo(p + ".coda") && QFile::link(p + ".coda", p);
          }},
     };
     return casi;

@@ -9,7 +9,7 @@ namespace {
 QMutex guardia;
 QStringList raccolte;
 
-void raccogli(QtMsgType, const QMessageLogContext& contesto, const QString& testo) {
+void Raccogli(QtMsgType, const QMessageLogContext& contesto, const QString& testo) {
     if (contesto.category != nullptr && std::strcmp(contesto.category, "quadrivello.file") == 0) {
         const QMutexLocker chiave(&guardia);
         raccolte << testo;
@@ -21,7 +21,7 @@ void raccogli(QtMsgType, const QMessageLogContext& contesto, const QString& test
 RegistroProva::RegistroProva() {
     const QMutexLocker chiave(&guardia);
     raccolte.clear();
-    precedente_ = qInstallMessageHandler(raccogli);
+    precedente_ = qInstallMessageHandler(Raccogli);
 }
 
 RegistroProva::~RegistroProva() {

@@ -22,7 +22,7 @@ void PrintTo(const Vista& vista, std::ostream* uscita) {
 }
 
 // A view far shorter than its 300 rows of two columns, on screen.
-class ClicRiga : public ::testing::TestWithParam<Vista> {
+class ClicSuRiga : public ::testing::TestWithParam<Vista> {
 protected:
     void SetUp() override {
         for (int r = 0; r < 300; ++r) {
@@ -32,33 +32,33 @@ protected:
         vista->setModel(&modello);
         vista->resize(240, 120);
         vista->show();
-        ASSERT_NO_FATAL_FAILURE(attiva(vista.get()));
+        ASSERT_NO_FATAL_FAILURE(Attiva(vista.get()));
     }
 
     QStandardItemModel modello;
     std::unique_ptr<QAbstractItemView> vista{GetParam().crea()};
 };
 
-TEST_P(ClicRiga, ClickSelectsTheRowScrolledIntoViewFirst) {
-    QSignalSpy clic(vista.get(), &QAbstractItemView::clicked);
+TEST_P(ClicSuRiga, ClickSelectsTheRowScrolledIntoViewFirst) {
+    QSignalSpy Clic(vista.get(), &QAbstractItemView::clicked);
     for (const int riga : {250, 0, 299, 120}) {
-        clicRiga(vista.get(), riga);
+        ClicRiga(vista.get(), riga);
         EXPECT_EQ(vista->currentIndex().row(), riga);
-        ASSERT_FALSE(clic.isEmpty());
-        EXPECT_EQ(clic.takeLast().at(0).toModelIndex().row(), riga);
+        ASSERT_FALSE(Clic.isEmpty());
+        EXPECT_EQ(Clic.takeLast().at(0).toModelIndex().row(), riga);
     }
 }
 
-TEST_P(ClicRiga, DoubleClickReachesTheRow) {
+TEST_P(ClicSuRiga, DoubleClickReachesTheRow) {
     QSignalSpy doppio(vista.get(), &QAbstractItemView::doubleClicked);
     for (const int riga : {280, 3}) {
-        doppioClicRiga(vista.get(), riga);
+        DoppioClicRiga(vista.get(), riga);
         ASSERT_EQ(doppio.size(), 1);
         EXPECT_EQ(doppio.takeFirst().at(0).toModelIndex().row(), riga);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Viste, ClicRiga,
+INSTANTIATE_TEST_SUITE_P(Viste, ClicSuRiga,
                          ::testing::Values(Vista{"list",
                                                  [] {
                                                      return new QListView();
@@ -72,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(Viste, ClicRiga,
 // What the modal window helpers saw: how many times their action ran.
 int azioniEseguite = 0;
 
-void conta(QWidget*) {
+void Conta(QWidget*) {
     ++azioniEseguite;
 }
 
 // A statement that turns the event loop over without opening any window, as
 // a command that opens nothing does while it repaints.
-void nessunaFinestra() {
+void NessunaFinestra() {
     QCoreApplication::processEvents();
 }
 
@@ -91,7 +91,7 @@ TEST_F(FinestraModale, TheActionRunsOnTheWindowThatOpensThenItIsClosed) {
     QDialog dialogo;
     int esito = -1;
     QWidget* vista = nullptr;
-    alDialogo([&] { esito = dialogo.exec(); },
+    AlDialogo([&] { esito = dialogo.exec(); },
               [&](QDialog* d) {
                   vista = d;
                   EXPECT_TRUE(d->isVisible());
@@ -104,15 +104,15 @@ TEST_F(FinestraModale, TheActionRunsOnTheWindowThatOpensThenItIsClosed) {
 // The action never runs when nothing opened, not even on a window that a
 // later statement opens: nothing of the failed call is left to act on it.
 TEST_F(FinestraModale, NoWindowOpenedFailsAndLeavesNothingBehind) {
-    EXPECT_NONFATAL_FAILURE(allaFinestraModale(nessunaFinestra, conta), "no modal window");
-    EXPECT_NONFATAL_FAILURE(alDialogo(nessunaFinestra, [](QDialog* d) { conta(d); }),
+    EXPECT_NONFATAL_FAILURE(AllaFinestraModale(NessunaFinestra, Conta), "no modal window");
+    EXPECT_NONFATAL_FAILURE(AlDialogo(NessunaFinestra, [](QDialog* d) { Conta(d); }),
                             "no modal window");
     EXPECT_EQ(azioniEseguite, 0);
 
     QDialog dopo;
     QCoreApplication::processEvents();
     int vistaDopo = 0;
-    allaFinestraModale([&] { dopo.exec(); }, [&](QWidget*) { ++vistaDopo; });
+    AllaFinestraModale([&] { dopo.exec(); }, [&](QWidget*) { ++vistaDopo; });
     EXPECT_EQ(vistaDopo, 1);
     EXPECT_EQ(azioniEseguite, 0);
 }
@@ -121,9 +121,9 @@ TEST_F(FinestraModale, NoWindowOpenedFailsAndLeavesNothingBehind) {
 // the window already open is not taken for a new one.
 TEST_F(FinestraModale, TheWindowAlreadyOpenIsNotTheOneAStatementOpens) {
     QDialog esterno;
-    allaFinestraModale([&] { esterno.exec(); },
+    AllaFinestraModale([&] { esterno.exec(); },
                        [](QWidget*) {
-                           EXPECT_NONFATAL_FAILURE(allaFinestraModale(nessunaFinestra, conta),
+                           EXPECT_NONFATAL_FAILURE(AllaFinestraModale(NessunaFinestra, Conta),
                                                    "no modal window");
                        });
     EXPECT_EQ(azioniEseguite, 0);
@@ -133,12 +133,12 @@ TEST_F(FinestraModale, TheWindowAlreadyOpenIsNotTheOneAStatementOpens) {
 TEST_F(FinestraModale, AModalWindowThatIsNotADialogFailsTheDialogHelper) {
     QWidget finestra;
     finestra.setWindowModality(Qt::ApplicationModal);
-    EXPECT_NONFATAL_FAILURE(alDialogo(
+    EXPECT_NONFATAL_FAILURE(AlDialogo(
                                 [&] {
                                     finestra.show();
                                     QCoreApplication::processEvents();
                                 },
-                                [](QDialog* d) { conta(d); }),
+                                [](QDialog* d) { Conta(d); }),
                             "is not a dialog");
     EXPECT_EQ(azioniEseguite, 0);
     EXPECT_FALSE(finestra.isVisible());
