@@ -133,7 +133,7 @@ TEST_F(Immagini, DeferredSvgIconDrawsAsTheIconItself) {
 class FinestreCreate : public Finestre {};
 
 // Pictures are read only when shown, so a wrong path in a design would show
-// only then: every picture named by the windows created at start reads.
+// only then: every picture named by the windows of the program reads.
 TEST_F(FinestreCreate, EveryPictureOfTheDesignsReads) {
     PreparaDisegniDialoghi();
     QStringList percorsi;
