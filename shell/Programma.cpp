@@ -1,6 +1,7 @@
 #include "shell/Programma.h"
 
 #include "Configurazione.h"
+#include "common/interfaccia/IconaSvg.h"
 #include "common/interfaccia/IstanzaFinestra.h"
 #include "common/interfaccia/Navigazione.h"
 #include "common/interfaccia/StileIconeDifferite.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <csignal>
@@ -59,7 +59,9 @@ void PresentaProgramma() {
     QCoreApplication::setApplicationName(QStringLiteral("Quadrivello"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(configurazione::versione));
     QGuiApplication::setDesktopFileName(QStringLiteral("quadrivello"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/Icona.svg")));
+    // Drawn without the icon engine plugin, which QIcon(path) loads: the
+    // same pixels, without the plugin's cost before the first window paints.
+    QApplication::setWindowIcon(IconaSvg(QStringLiteral(":/shell/Icona.svg")));
 }
 
 bool CaricaTraduzioneQt() {
