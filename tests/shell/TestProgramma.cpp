@@ -244,9 +244,8 @@ QStringList Aspetto(const QWidget* finestra) {
 }
 
 // Each working window looks at its first showing as it did when every window
-// was created at start, although the settings and archives changed between
-// the start and that showing: nothing a window shows is read when it is
-// created.
+// was created at start, although the settings files changed between the start
+// and that showing: nothing a window shows is read when it is created.
 TEST_F(Creazione, EachWindowLooksAtItsFirstShowingAsWhenAllWereCreatedAtStart) {
     const struct {
         const char* nome;
