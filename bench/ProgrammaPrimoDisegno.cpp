@@ -1,6 +1,6 @@
 // The program as bench_avvio measures it: started as the shipped program
-// starts, every window created in its order, and ended at the first paint of
-// the access window.
+// starts (the access window created, every other window left until it is
+// asked for), and ended at the first paint of the access window.
 #include "bench/PrimoDisegno.h"
 #include "shell/Programma.h"
 

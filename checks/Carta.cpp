@@ -5,7 +5,7 @@
 #include "common/nucleo/Testo.h"
 #include "ui_Carta.h"
 
-TfrmCarta* frmCarta = nullptr;
+IstanzaGlobale<TfrmCarta> frmCarta;
 
 TfrmCarta::TfrmCarta(QWidget* proprietario) : FinestraControllo(proprietario) {}
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "checks/FinestraControllo.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 
 #include <memory>
 
@@ -27,4 +28,4 @@ private:
     std::unique_ptr<Ui::TfrmCarta> ui;
 };
 
-extern TfrmCarta* frmCarta;
+extern IstanzaGlobale<TfrmCarta> frmCarta;

@@ -5,7 +5,7 @@
 #include "common/nucleo/Testo.h"
 #include "ui_CodFisc.h"
 
-TfrmCodFisc* frmCodFisc = nullptr;
+IstanzaGlobale<TfrmCodFisc> frmCodFisc;
 
 TfrmCodFisc::TfrmCodFisc(QWidget* proprietario) : FinestraControllo(proprietario) {}
 

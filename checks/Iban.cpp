@@ -5,7 +5,7 @@
 #include "common/nucleo/Testo.h"
 #include "ui_Iban.h"
 
-TfrmIban* frmIban = nullptr;
+IstanzaGlobale<TfrmIban> frmIban;
 
 TfrmIban::TfrmIban(QWidget* proprietario) : FinestraControllo(proprietario) {}
 

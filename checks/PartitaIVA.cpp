@@ -5,7 +5,7 @@
 #include "common/nucleo/Testo.h"
 #include "ui_PartitaIVA.h"
 
-TfrmPartitaIva* frmPartitaIva = nullptr;
+IstanzaGlobale<TfrmPartitaIva> frmPartitaIva;
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget* proprietario) : FinestraControllo(proprietario) {}
 

@@ -9,7 +9,7 @@
 
 #include <QLayout>
 
-TfrmAllegaCartella* frmAllegaCartella = nullptr;
+IstanzaGlobale<TfrmAllegaCartella> frmAllegaCartella;
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* proprietario) : FinestraBase(proprietario) {}
 

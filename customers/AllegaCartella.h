@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "customers/Allegati.h"
 
 #include <QDialog>
@@ -62,4 +63,4 @@ private:
     std::array<Slot, 3> slot_;
 };
 
-extern TfrmAllegaCartella* frmAllegaCartella;
+extern IstanzaGlobale<TfrmAllegaCartella> frmAllegaCartella;

@@ -25,7 +25,7 @@
 #include <QLayout>
 #include <QScrollArea>
 
-TfrmClienti* frmClienti = nullptr;
+IstanzaGlobale<TfrmClienti> frmClienti;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "checks/AperturaControlli.h"
 #include "common/interfaccia/FinestraBase.h"
 #include "common/interfaccia/FinestraScheda.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "customers/Allegati.h"
 #include "customers/AperturaClienti.h"
 
@@ -80,4 +81,4 @@ private:
     FinestraScheda<TSchedaCliente> scheda_;
 };
 
-extern TfrmClienti* frmClienti;
+extern IstanzaGlobale<TfrmClienti> frmClienti;

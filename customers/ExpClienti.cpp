@@ -3,7 +3,7 @@
 #include "common/nucleo/Archivio.h"
 #include "customers/EsportazioneClienti.h"
 
-TfrmExpClienti* frmExpClienti = nullptr;
+IstanzaGlobale<TfrmExpClienti> frmExpClienti;
 
 TfrmExpClienti::TfrmExpClienti(QWidget* proprietario)
     : FinestraEsportazione(proprietario, EsportazioneClienti,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraEsportazione.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 
 class TfrmExpClienti : public FinestraEsportazione {
     Q_OBJECT
@@ -15,4 +16,4 @@ private:
     bool carica(ModelloEsportazione& modello) const override;
 };
 
-extern TfrmExpClienti* frmExpClienti;
+extern IstanzaGlobale<TfrmExpClienti> frmExpClienti;

@@ -4,7 +4,7 @@
 #include "common/nucleo/Archivio.h"
 #include "customers/ClientiDaRicontattare.h"
 
-TfrmRicontatta* frmRicontatta = nullptr;
+IstanzaGlobale<TfrmRicontatta> frmRicontatta;
 
 TfrmRicontatta::TfrmRicontatta(QWidget* proprietario)
     : FinestraElenco(proprietario, TipoElenco::Ricontatta,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraElenco.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "customers/AperturaClienti.h"
 
 #include <memory>
@@ -37,4 +38,4 @@ private:
     std::optional<ClienteScelto> scelto_;
 };
 
-extern TfrmRicontatta* frmRicontatta;
+extern IstanzaGlobale<TfrmRicontatta> frmRicontatta;

@@ -4,7 +4,7 @@
 #include "common/nucleo/Archivio.h"
 #include "customers/RicercaClienti.h"
 
-TfrmTrovaClienti* frmTrovaClienti = nullptr;
+IstanzaGlobale<TfrmTrovaClienti> frmTrovaClienti;
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget* proprietario)
     : FinestraRicerca(proprietario, TipoElenco::TrovaClienti, QStringLiteral("Riepilogo contatti"),

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraRicerca.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "customers/AperturaClienti.h"
 
 #include <memory>
@@ -37,4 +38,4 @@ private:
     std::optional<ClienteScelto> scelto_;
 };
 
-extern TfrmTrovaClienti* frmTrovaClienti;
+extern IstanzaGlobale<TfrmTrovaClienti> frmTrovaClienti;

@@ -4,7 +4,7 @@
 #include "common/interfaccia/Finestra.h"
 #include "common/nucleo/Orologio.h"
 
-TfrmCalendario* frmCalendario = nullptr;
+IstanzaGlobale<TfrmCalendario> frmCalendario;
 
 TfrmCalendario::TfrmCalendario(QWidget* proprietario) : FinestraBase(proprietario) {}
 

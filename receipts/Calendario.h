@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 
 #include <QDate>
 #include <QDialog>
@@ -38,4 +39,4 @@ private:
     std::optional<QDate> data_;
 };
 
-extern TfrmCalendario* frmCalendario;
+extern IstanzaGlobale<TfrmCalendario> frmCalendario;

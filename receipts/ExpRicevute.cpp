@@ -2,7 +2,7 @@
 
 #include "receipts/EsportazioneRicevute.h"
 
-TfrmExpRicevute* frmExpRicevute = nullptr;
+IstanzaGlobale<TfrmExpRicevute> frmExpRicevute;
 
 TfrmExpRicevute::TfrmExpRicevute(QWidget* proprietario)
     : FinestraEsportazione(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraEsportazione.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 
 class TfrmExpRicevute : public FinestraEsportazione {
     Q_OBJECT
@@ -20,4 +21,4 @@ private:
     QString archivio_;
 };
 
-extern TfrmExpRicevute* frmExpRicevute;
+extern IstanzaGlobale<TfrmExpRicevute> frmExpRicevute;

@@ -9,7 +9,7 @@
 
 #include <QDir>
 
-TfrmLogo* frmLogo = nullptr;
+IstanzaGlobale<TfrmLogo> frmLogo;
 
 TfrmLogo::TfrmLogo(QWidget* proprietario) : FinestraBase(proprietario) {}
 

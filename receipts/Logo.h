@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 
 #include <QDialog>
 #include <QImage>
@@ -46,4 +47,4 @@ private:
     QImage logo_;
 };
 
-extern TfrmLogo* frmLogo;
+extern IstanzaGlobale<TfrmLogo> frmLogo;

@@ -14,7 +14,7 @@
 #include "receipts/Ricevute.h"
 #include "summaries/AperturaRiepiloghi.h"
 
-TfrmMenuRicevute* frmMenuRicevute = nullptr;
+IstanzaGlobale<TfrmMenuRicevute> frmMenuRicevute;
 
 TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
     : FinestraBase(proprietario), ui(Disegno<Ui::TfrmMenuRicevute>(this)) {

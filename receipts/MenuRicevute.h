@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 
 #include <QWidget>
 #include <memory>
@@ -38,4 +39,4 @@ private:
     Uscita uscita_ = Uscita::Avvio;
 };
 
-extern TfrmMenuRicevute* frmMenuRicevute;
+extern IstanzaGlobale<TfrmMenuRicevute> frmMenuRicevute;

@@ -26,7 +26,7 @@
 
 #include <QKeyEvent>
 
-TfrmRicevute* frmRicevute = nullptr;
+IstanzaGlobale<TfrmRicevute> frmRicevute;
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "common/interfaccia/FinestraBase.h"
 #include "common/interfaccia/FinestraScheda.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "receipts/CalcoloSosta.h"
 #include "receipts/DatiScheda.h"
 
@@ -85,4 +86,4 @@ private:
     FinestraScheda<TRicevuta> scheda_;
 };
 
-extern TfrmRicevute* frmRicevute;
+extern IstanzaGlobale<TfrmRicevute> frmRicevute;

@@ -5,7 +5,7 @@
 #include "receipts/ImmagineLogo.h"
 #include "receipts/StampeScheda.h"
 
-TfrmStampaRic* frmStampaRic = nullptr;
+IstanzaGlobale<TfrmStampaRic> frmStampaRic;
 
 TfrmStampaRic::TfrmStampaRic(QWidget* proprietario) : FinestraStampa(proprietario) {}
 

@@ -2,6 +2,7 @@
 // receipt card on one sheet.
 #pragma once
 
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "receipts/FinestraStampa.h"
 
 #include <memory>
@@ -26,4 +27,4 @@ private:
     std::unique_ptr<Ui::TfrmStampaRic> ui;
 };
 
-extern TfrmStampaRic* frmStampaRic;
+extern IstanzaGlobale<TfrmStampaRic> frmStampaRic;

@@ -4,7 +4,7 @@
 
 #include "receipts/StampeScheda.h"
 
-TfrmStampaTagliando* frmStampaTagliando = nullptr;
+IstanzaGlobale<TfrmStampaTagliando> frmStampaTagliando;
 
 TfrmStampaTagliando::TfrmStampaTagliando(QWidget* proprietario) : FinestraStampa(proprietario) {}
 

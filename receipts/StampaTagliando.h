@@ -1,6 +1,7 @@
 // The ticket printing window: prints the parking ticket of the receipt card.
 #pragma once
 
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "receipts/FinestraStampa.h"
 
 #include <memory>
@@ -25,4 +26,4 @@ private:
     std::unique_ptr<Ui::TfrmStampaTagliando> ui;
 };
 
-extern TfrmStampaTagliando* frmStampaTagliando;
+extern IstanzaGlobale<TfrmStampaTagliando> frmStampaTagliando;

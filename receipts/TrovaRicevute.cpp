@@ -4,7 +4,7 @@
 #include "common/nucleo/Archivio.h"
 #include "receipts/RicercaRicevute.h"
 
-TfrmTrovaRicevute* frmTrovaRicevute = nullptr;
+IstanzaGlobale<TfrmTrovaRicevute> frmTrovaRicevute;
 
 namespace {
 

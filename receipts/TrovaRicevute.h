@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraRicerca.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "common/nucleo/Record.h"
 #include "common/nucleo/SchedaArchivio.h"
 
@@ -43,4 +44,4 @@ private:
     std::optional<RicevutaScelta> scelta_;
 };
 
-extern TfrmTrovaRicevute* frmTrovaRicevute;
+extern IstanzaGlobale<TfrmTrovaRicevute> frmTrovaRicevute;

@@ -16,7 +16,7 @@
 
 #include <QCloseEvent>
 
-TfrmAvvio* frmAvvio = nullptr;
+IstanzaGlobale<TfrmAvvio> frmAvvio;
 
 namespace {
 

@@ -3,6 +3,8 @@
 // windows and the maker's web page, and end the program.
 #pragma once
 
+#include "common/interfaccia/IstanzaFinestra.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -32,4 +34,4 @@ private:
     std::unique_ptr<Ui::TfrmAvvio> ui;
 };
 
-extern TfrmAvvio* frmAvvio;
+extern IstanzaGlobale<TfrmAvvio> frmAvvio;

@@ -14,7 +14,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-TfrmCambiaPassword* frmCambiaPassword = nullptr;
+IstanzaGlobale<TfrmCambiaPassword> frmCambiaPassword;
 
 namespace {
 const QString erroreModifica =

@@ -3,6 +3,8 @@
 // window back empty.
 #pragma once
 
+#include "common/interfaccia/IstanzaFinestra.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -35,4 +37,4 @@ private:
     std::unique_ptr<Ui::TfrmCambiaPassword> ui;
 };
 
-extern TfrmCambiaPassword* frmCambiaPassword;
+extern IstanzaGlobale<TfrmCambiaPassword> frmCambiaPassword;

@@ -5,7 +5,7 @@
 #include "shell/Produttore.h"
 #include "ui_Info.h"
 
-TfrmInfo* frmInfo = nullptr;
+IstanzaGlobale<TfrmInfo> frmInfo;
 
 TfrmInfo::TfrmInfo(QWidget* proprietario) : FinestraBase(proprietario) {}
 

@@ -15,7 +15,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-TfrmPassword* frmPassword = nullptr;
+IstanzaGlobale<TfrmPassword> frmPassword;
 
 namespace {
 const QString passwordErrata = QStringLiteral("Attenzione: password errata.");

@@ -2,6 +2,8 @@
 // and, when it matches the stored one, shows the launcher in its place.
 #pragma once
 
+#include "common/interfaccia/IstanzaFinestra.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -35,4 +37,4 @@ private:
     std::unique_ptr<Ui::TfrmPassword> ui;
 };
 
-extern TfrmPassword* frmPassword;
+extern IstanzaGlobale<TfrmPassword> frmPassword;

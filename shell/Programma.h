@@ -1,13 +1,17 @@
-// The program's start: the windows, created once in their order, and the
-// message loop.
+// The program's start: the access window, the message loop, and the end of
+// the windows.
 #pragma once
 
 #include <functional>
 
-// Creates every window of the program once, the access window first.
+// Creates the access window, the first window of the program and its main
+// window, and registers the launcher as the way back of the working windows.
+// Every other window is created the first time it is asked for, through its
+// global instance (IstanzaGlobale).
 void CreaFinestre();
 
-// Destroys the windows in the reverse order (end of the run, tests).
+// Destroys the windows created so far in the reverse order of their creation
+// (end of the run, tests); a window never asked for is never created.
 void DistruggiFinestre();
 
 // Removes the temporary files and spare names that an earlier run ended
@@ -16,7 +20,7 @@ void DistruggiFinestre();
 void RimuoviFileRimasti();
 
 // With the application object in place: removes the files left by an
-// abrupt end, creates the windows, shows the access window, runs the message
+// abrupt end, creates the access window and shows it, runs the message
 // loop until the program is told to end, destroys the windows and returns the
 // loop's exit code.
 int CicloProgramma();

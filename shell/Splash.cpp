@@ -5,7 +5,7 @@
 #include "shell/Produttore.h"
 #include "ui_Splash.h"
 
-TfrmSplash* frmSplash = nullptr;
+IstanzaGlobale<TfrmSplash> frmSplash;
 
 TfrmSplash::TfrmSplash(QWidget* proprietario) : FinestraBase(proprietario) {}
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 
 #include <QDialog>
 #include <memory>
@@ -26,4 +27,4 @@ private:
     std::unique_ptr<Ui::TfrmSplash> ui;
 };
 
-extern TfrmSplash* frmSplash;
+extern IstanzaGlobale<TfrmSplash> frmSplash;

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <exception>
 
-TfrmMenuRiepLavoro* frmMenuRiepLavoro = nullptr;
+IstanzaGlobale<TfrmMenuRiepLavoro> frmMenuRiepLavoro;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 
 #include <QWidget>
 #include <memory>
@@ -45,4 +46,4 @@ private:
     std::unique_ptr<Ui::TfrmMenuRiepLavoro> ui;
 };
 
-extern TfrmMenuRiepLavoro* frmMenuRiepLavoro;
+extern IstanzaGlobale<TfrmMenuRiepLavoro> frmMenuRiepLavoro;

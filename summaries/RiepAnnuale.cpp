@@ -1,6 +1,6 @@
 #include "summaries/RiepAnnuale.h"
 
-TfrmRiepAnnuale* frmRiepAnnuale = nullptr;
+IstanzaGlobale<TfrmRiepAnnuale> frmRiepAnnuale;
 
 TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget* proprietario)
     : FinestraRiepilogo(proprietario,

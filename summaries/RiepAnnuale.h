@@ -2,6 +2,7 @@
 // receipt card, listed when the window is shown.
 #pragma once
 
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "summaries/FinestraRiepilogo.h"
 
 class TfrmRiepAnnuale : public FinestraRiepilogo {
@@ -14,4 +15,4 @@ public:
     void FormShow() override;
 };
 
-extern TfrmRiepAnnuale* frmRiepAnnuale;
+extern IstanzaGlobale<TfrmRiepAnnuale> frmRiepAnnuale;

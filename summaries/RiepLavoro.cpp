@@ -6,7 +6,7 @@
 #include "common/interfaccia/StampaElenco.h"
 #include "common/nucleo/Testo.h"
 
-TfrmRiepLavoro* frmRiepLavoro = nullptr;
+IstanzaGlobale<TfrmRiepLavoro> frmRiepLavoro;
 
 namespace {
 

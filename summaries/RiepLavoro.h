@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "summaries/LetturaIncassi.h"
 
 #include <QDialog>
@@ -43,4 +44,4 @@ private:
     RichiestaIncassi richiesta_;
 };
 
-extern TfrmRiepLavoro* frmRiepLavoro;
+extern IstanzaGlobale<TfrmRiepLavoro> frmRiepLavoro;

@@ -1,6 +1,6 @@
 #include "summaries/RiepMensile.h"
 
-TfrmRiepMensile* frmRiepMensile = nullptr;
+IstanzaGlobale<TfrmRiepMensile> frmRiepMensile;
 
 TfrmRiepMensile::TfrmRiepMensile(QWidget* proprietario)
     : RiepilogoPeriodo(proprietario,

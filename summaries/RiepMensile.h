@@ -2,6 +2,7 @@
 // is open on the receipt card.
 #pragma once
 
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "summaries/FinestraRiepilogo.h"
 
 class TfrmRiepMensile : public RiepilogoPeriodo {
@@ -11,4 +12,4 @@ public:
     explicit TfrmRiepMensile(QWidget* proprietario = nullptr);
 };
 
-extern TfrmRiepMensile* frmRiepMensile;
+extern IstanzaGlobale<TfrmRiepMensile> frmRiepMensile;

@@ -1,6 +1,6 @@
 #include "summaries/RiepTrimestrale.h"
 
-TfrmRiepTrimestrale* frmRiepTrimestrale = nullptr;
+IstanzaGlobale<TfrmRiepTrimestrale> frmRiepTrimestrale;
 
 TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget* proprietario)
     : RiepilogoPeriodo(proprietario,

@@ -2,6 +2,7 @@
 // archive is open on the receipt card.
 #pragma once
 
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "summaries/FinestraRiepilogo.h"
 
 class TfrmRiepTrimestrale : public RiepilogoPeriodo {
@@ -11,4 +12,4 @@ public:
     explicit TfrmRiepTrimestrale(QWidget* proprietario = nullptr);
 };
 
-extern TfrmRiepTrimestrale* frmRiepTrimestrale;
+extern IstanzaGlobale<TfrmRiepTrimestrale> frmRiepTrimestrale;

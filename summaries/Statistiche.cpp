@@ -13,7 +13,7 @@
 
 #include <QPrinter>
 
-TfrmStatistiche* frmStatistiche = nullptr;
+IstanzaGlobale<TfrmStatistiche> frmStatistiche;
 
 namespace {
 

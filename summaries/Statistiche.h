@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -43,4 +44,4 @@ private:
     std::array<QLabel*, 12> totali_{};
 };
 
-extern TfrmStatistiche* frmStatistiche;
+extern IstanzaGlobale<TfrmStatistiche> frmStatistiche;

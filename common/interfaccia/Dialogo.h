@@ -1,6 +1,6 @@
 // The one way to run a dialog window: a fresh instance owned by its caller,
-// preset, shown modally and freed when it closes. The instance created at
-// start is never shown. A dialog builds its design when first needed
+// preset, shown modally and freed when it closes. The dialog's global
+// instance is never shown. A dialog builds its design when first needed
 // (FinestraBase<QDialog>): the fresh instance builds it here, before the
 // preset.
 //

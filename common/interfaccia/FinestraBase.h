@@ -88,8 +88,9 @@ protected:
 // reject, Escape, close()), all of which pass through done().
 //
 // A dialog's design is built when it is first needed, not when the dialog is
-// created: every use of a dialog creates a fresh instance, and the instance
-// created at start is never shown, so it never pays for its controls.
+// created: every use of a dialog creates a fresh instance, and its global
+// instance, when something asks for it, is never shown, so it never pays for
+// its controls.
 template <> class FinestraBase<QDialog> : public dettaglio::ConFormShow<QDialog> {
 public:
     // Builds the design and its wiring the first time it is called; later

@@ -6,7 +6,7 @@
 #include "common/nucleo/CartellaProgramma.h"
 #include "ui_Guida.h"
 
-TfrmGuida* frmGuida = nullptr;
+IstanzaGlobale<TfrmGuida> frmGuida;
 
 TfrmGuida::TfrmGuida(QWidget* proprietario) : FinestraBase(proprietario) {}
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -30,7 +31,7 @@ private:
     std::unique_ptr<Ui::TfrmGuida> ui;
 };
 
-extern TfrmGuida* frmGuida;
+extern IstanzaGlobale<TfrmGuida> frmGuida;
 
 // The help pattern: a fresh help window owned by the caller, with the title
 // and the paragraphs joined by an empty line, shown modally and freed.

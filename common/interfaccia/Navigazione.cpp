@@ -1,24 +1,25 @@
 #include "common/interfaccia/Navigazione.h"
 
-#include <QPointer>
+#include "common/interfaccia/IstanzaFinestra.h"
+
 #include <QWidget>
 
 namespace {
-QPointer<QWidget>& Avvio() {
-    static QPointer<QWidget> finestra;
-    return finestra;
+const IstanzaFinestra*& Avvio() {
+    static const IstanzaFinestra* istanza = nullptr;
+    return istanza;
 }
 } // namespace
 
 namespace Navigazione {
 
-void RegistraAvvio(QWidget* finestra) {
-    Avvio() = finestra;
+void RegistraAvvio(const IstanzaFinestra* istanza) {
+    Avvio() = istanza;
 }
 
 void MostraAvvio() {
-    if (Avvio()) {
-        Avvio()->show();
+    if (Avvio() != nullptr) {
+        Avvio()->finestra()->show();
     }
 }
 

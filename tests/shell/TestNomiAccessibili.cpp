@@ -26,7 +26,7 @@ bool HaParole(const QString& nome) {
     return std::any_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.isLetter(); });
 }
 
-// Every button, entry field and list of every window created at start has a
+// Every button, entry field and list of every window of the program has a
 // name a screen reader can say (and an accessibility-driven test can find):
 // its caption, its label, or for a picture button its hint's words; a name
 // of symbols only says nothing.

@@ -1,16 +1,17 @@
 #include "common/interfaccia/FinestraBase.h"
-#include "common/interfaccia/Guida.h"
 #include "common/interfaccia/InterazioneQt.h"
+#include "common/interfaccia/IstanzaFinestra.h"
 #include "common/nucleo/Archivio.h"
 #include "customers/Allegati.h"
 #include "customers/Clienti.h"
+#include "receipts/MenuRicevute.h"
+#include "receipts/Ricevute.h"
 #include "shell/Avvio.h"
-#include "shell/CambiaPassword.h"
-#include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Programma.h"
 #include "shell/SessioneGrafica.h"
-#include "shell/Splash.h"
+#include "summaries/MenuRiepLavoro.h"
+#include "summaries/Statistiche.h"
 #include "tests/shell/Finestre.h"
 
 #include <QAbstractButton>
@@ -55,6 +56,18 @@ QList<QWidget*> FinestreVisibili() {
     return visibili;
 }
 
+// The class names of the windows that exist, in the order of IstanzeFinestre;
+// asking creates none.
+QStringList FinestreCreate() {
+    QStringList nomi;
+    for (const IstanzaFinestra* istanza : IstanzeFinestre()) {
+        if (istanza->creata()) {
+            nomi << QString::fromLatin1(istanza->finestra()->metaObject()->className());
+        }
+    }
+    return nomi;
+}
+
 struct Uscita {
     const char* nome;
     bool accedi; // through the access check to the launcher first
@@ -84,24 +97,22 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
     for (const Uscita& uscita : uscite) {
         SCOPED_TRACE(uscita.nome);
         QTimer::singleShot(0, [&uscita] {
-            const QWidget* create[] = {frmPassword, frmAvvio,  frmCambiaPassword, frmGuida,
-                                       frmInfo,     frmSplash, frmClienti};
-            for (const QWidget* finestra : create) {
-                EXPECT_NE(finestra, nullptr);
-            }
+            // Only the access window exists before it paints; the launcher
+            // is created when the access check leads to it.
+            EXPECT_EQ(FinestreCreate(), QStringList{"TfrmPassword"});
             EXPECT_EQ(FinestreVisibili(), QList<QWidget*>{frmPassword});
             if (uscita.accedi) {
                 Digita(ControlloDi<QLineEdit>(frmPassword, "txtPassword"), "segreto");
                 QTest::mouseClick(ControlloDi<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
                 EXPECT_EQ(FinestreVisibili(), QList<QWidget*>{frmAvvio});
+                EXPECT_EQ(FinestreCreate(), (QStringList{"TfrmPassword", "TfrmAvvio"}));
             }
             uscita.esci();
         });
 
         EXPECT_EQ(CicloProgramma(), 0);
 
-        EXPECT_EQ(frmPassword, nullptr);
-        EXPECT_EQ(frmAvvio, nullptr);
+        EXPECT_TRUE(FinestreCreate().isEmpty());
         EXPECT_TRUE(FinestreVisibili().isEmpty());
     }
 }
@@ -128,9 +139,11 @@ TEST_F(Avvio, TheStartRemovesTheFilesAnAbruptEndLeftBehind) {
 
 class Creazione : public Finestre {};
 
-// Of the 29 windows created at start, the 21 dialogs are never shown: every
-// use creates a fresh one. So their start instances never build a design.
-TEST_F(Creazione, TheDialogsCreatedAtStartBuildNoDesign) {
+// Of the 29 windows of the program, the 21 dialogs are never shown through
+// their global instance: every use creates a fresh one. So a global instance,
+// even when asked for, never builds a design.
+TEST_F(Creazione, TheGlobalInstancesOfTheDialogsBuildNoDesign) {
+    CreaOgniFinestra();
     int dialoghi = 0;
     for (const QWidget* finestra : QApplication::topLevelWidgets()) {
         if (const auto* dialogo = dynamic_cast<const FinestraBase<QDialog>*>(finestra)) {
@@ -163,6 +176,130 @@ TEST_F(Creazione, TheHiddenWindowsArePolishedWhenFirstShown) {
     frmAvvio->show();
     EXPECT_EQ(conta.rifinite, QSet<QWidget*>{frmAvvio});
     qApp->removeEventFilter(&conta);
+}
+
+// The windows an operator reached are destroyed at the end in the reverse
+// order of their creation, which is the order the operator reached them in;
+// a window never reached was never created, so it is never destroyed.
+TEST_F(Creazione, OnlyTheWindowsCreatedAreDestroyedInTheReverseOrderOfCreation) {
+    frmAvvio->show();
+    Clic(frmAvvio, "imgRicevute");
+    QTest::mouseClick(ControlloDi<QWidget>(frmMenuRicevute, "lnkStatistiche"), Qt::LeftButton);
+    frmClienti->show();
+    QStringList distrutte;
+    for (const IstanzaFinestra* istanza : IstanzeFinestre()) {
+        if (istanza->creata()) {
+            QWidget* finestra = istanza->finestra();
+            QObject::connect(
+                finestra, &QObject::destroyed,
+                [&distrutte, nome = QString::fromLatin1(finestra->metaObject()->className())] {
+                    distrutte << nome;
+                });
+        }
+    }
+
+    DistruggiFinestre();
+
+    EXPECT_EQ(distrutte, (QStringList{"TfrmClienti", "TfrmStatistiche", "TfrmMenuRicevute",
+                                      "TfrmAvvio", "TfrmPassword"}));
+    EXPECT_TRUE(FinestreCreate().isEmpty());
+}
+
+// What a user sees of a window: its caption, state and size, the control
+// that has its focus, and of every named control whether it shows, whether
+// it is enabled, where it is and what it holds.
+QStringList Aspetto(const QWidget* finestra) {
+    const QWidget* fuoco = finestra->focusWidget();
+    QStringList righe{finestra->windowTitle(), QString::number(finestra->windowState().toInt()),
+                      QStringLiteral("%1x%2").arg(finestra->width()).arg(finestra->height()),
+                      fuoco != nullptr ? fuoco->objectName() : QString()};
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) {
+            continue;
+        }
+        const QRect g = w->geometry();
+        QString riga = QStringLiteral("%1 visibile=%2 attivo=%3 %4,%5 %6x%7")
+                           .arg(w->objectName())
+                           .arg(w->isVisibleTo(finestra))
+                           .arg(w->isEnabled())
+                           .arg(g.x())
+                           .arg(g.y())
+                           .arg(g.width())
+                           .arg(g.height());
+        if (const auto* campo = qobject_cast<const QLineEdit*>(w)) {
+            riga += u' ' + campo->text();
+        } else if (const auto* etichetta = qobject_cast<const QLabel*>(w)) {
+            riga += u' ' + etichetta->text();
+        } else if (const auto* pulsante = qobject_cast<const QAbstractButton*>(w)) {
+            riga += QStringLiteral(" %1 %2").arg(pulsante->text()).arg(pulsante->isChecked());
+        } else if (const auto* scelta = qobject_cast<const QComboBox*>(w)) {
+            riga += QStringLiteral(" %1/%2 %3")
+                        .arg(scelta->currentIndex())
+                        .arg(scelta->count())
+                        .arg(scelta->currentText());
+        }
+        righe << riga;
+    }
+    return righe;
+}
+
+// Each working window looks at its first showing as it did when every window
+// was created at start, although the settings files changed between the start
+// and that showing: nothing a window shows is read when it is created.
+TEST_F(Creazione, EachWindowLooksAtItsFirstShowingAsWhenAllWereCreatedAtStart) {
+    const struct {
+        const char* nome;
+        std::function<QWidget*()> apri; // from the launcher
+    } finestre[] = {
+        {"receipt card",
+         []() -> QWidget* {
+             Clic(frmAvvio, "imgRicevute");
+             Clic(frmMenuRicevute, "btnApriPreventivi");
+             return frmRicevute;
+         }},
+        {"customer card",
+         []() -> QWidget* {
+             Clic(frmAvvio, "imgClienti");
+             return frmClienti;
+         }},
+        {"income chart",
+         []() -> QWidget* {
+             Clic(frmAvvio, "imgRicevute");
+             QTest::mouseClick(ControlloDi<QWidget>(frmMenuRicevute, "lnkStatistiche"),
+                               Qt::LeftButton);
+             return frmStatistiche;
+         }},
+        {"statement request",
+         []() -> QWidget* {
+             Clic(frmAvvio, "imgRiepilogo");
+             return frmMenuRiepLavoro;
+         }},
+    };
+    MemorizzaPassword(QStringLiteral("SEGRETO"));
+    for (const auto& f : finestre) {
+        SCOPED_TRACE(f.nome);
+        const auto primaApertura = [this, &f](bool tutteAllAvvio) {
+            DistruggiFinestre();
+            scriviFile("Quadrivello.ini", "[Tariffa Oraria]\r\nRicevuta=1,50\r\n");
+            scriviFile("Logo.ini", "[Ditta Emittente]\r\nDenominazione=Prima\r\n");
+            CreaFinestre();
+            if (tutteAllAvvio) {
+                CreaOgniFinestra();
+            }
+            frmPassword->show();
+            scriviFile("Quadrivello.ini", "[Tariffa Oraria]\r\nRicevuta=2,75\r\n");
+            scriviFile("Logo.ini", "[Ditta Emittente]\r\nDenominazione=Dopo\r\n");
+            Digita(ControlloDi<QLineEdit>(frmPassword, "txtPassword"), "segreto");
+            Clic(frmPassword, "cmdOK");
+            QWidget* finestra = f.apri();
+            Attiva(finestra);
+            return Aspetto(finestra);
+        };
+        const QStringList pigra = primaApertura(false);
+        EXPECT_GT(pigra.size(), 10);
+        // One line per control, so that a failure shows the lines that differ.
+        EXPECT_EQ(pigra.join(u'\n').toStdString(), primaApertura(true).join(u'\n').toStdString());
+    }
 }
 
 // The program ignores the signal of the file-size limit, so an append that

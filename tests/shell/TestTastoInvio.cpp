@@ -42,7 +42,7 @@
 
 namespace {
 
-// A kind of window and the windows of that kind created at start.
+// A kind of window and the windows of that kind.
 struct Tipo {
     const char* nome;
     std::function<std::vector<QWidget*>()> finestre;
@@ -158,8 +158,9 @@ TEST_P(TastoInvio, PressesTheFocusedButtonOfEveryWindow) {
 INSTANTIATE_TEST_SUITE_P(Finestre, TastoInvio, ::testing::ValuesIn(tipi),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// The kinds above hold every window created at start.
+// The kinds above hold every window of the program.
 TEST_F(Finestre, EveryWindowIsOfAKindOfTheEnterTest) {
+    CreaOgniFinestra();
     QSet<QWidget*> elencate;
     for (const Tipo& tipo : tipi) {
         for (QWidget* finestra : tipo.finestre()) {

@@ -1,4 +1,5 @@
 #include "common/interfaccia/IconaDifferita.h"
+#include "common/interfaccia/IconaSvg.h"
 #include "common/interfaccia/ImmagineSvg.h"
 #include "common/interfaccia/PulsanteSvg.h"
 #include "common/interfaccia/StileIconeDifferite.h"
@@ -130,10 +131,38 @@ TEST_F(Immagini, DeferredSvgIconDrawsAsTheIconItself) {
     EXPECT_TRUE(IconaSvgDifferita(file(QStringLiteral("manca.svg"))).isNull());
 }
 
+// The SVG icon without the icon engine plugin draws as the plugin's icon of
+// the same picture, at every size a window manager or a button asks for, in
+// every mode and pixel density; a picture of other proportions keeps them.
+TEST_F(Immagini, SvgIconDrawsAsQtsSvgIcon) {
+    for (const QString& percorso :
+         {QStringLiteral(":/shell/Icona.svg"), file(QStringLiteral("due.svg"))}) {
+        SCOPED_TRACE(percorso.toStdString());
+        const QIcon propria = IconaSvg(percorso);
+        const QIcon qt(percorso);
+        EXPECT_EQ(propria.availableSizes(), qt.availableSizes());
+        for (const int lato : {16, 24, 32, 48, 64, 128}) {
+            for (const qreal densita : {1.0, 1.5, 2.0}) {
+                for (const QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled}) {
+                    SCOPED_TRACE(QStringLiteral("%1 px, %2x, mode %3")
+                                     .arg(lato)
+                                     .arg(densita)
+                                     .arg(modo)
+                                     .toStdString());
+                    EXPECT_EQ(propria.pixmap(QSize(lato, lato), densita, modo).toImage(),
+                              qt.pixmap(QSize(lato, lato), densita, modo).toImage());
+                }
+            }
+            EXPECT_EQ(propria.actualSize(QSize(lato, lato)), qt.actualSize(QSize(lato, lato)));
+        }
+    }
+    EXPECT_TRUE(IconaSvg(file(QStringLiteral("manca.svg"))).isNull());
+}
+
 class FinestreCreate : public Finestre {};
 
 // Pictures are read only when shown, so a wrong path in a design would show
-// only then: every picture named by the windows created at start reads.
+// only then: every picture named by the windows of the program reads.
 TEST_F(FinestreCreate, EveryPictureOfTheDesignsReads) {
     PreparaDisegniDialoghi();
     QStringList percorsi;
