@@ -11,6 +11,7 @@ PACCHETTI=(
     fonts-liberation fonts-dejavu-core
     qt6-translations-l10n xdg-utils
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsqlite3-dev # the benchmarks only: they time the same queries in SQLite
     poppler-utils clang-format
     "$@"
 )
