@@ -39,6 +39,7 @@ inline constexpr std::array<TRicevuta::Campo, 9> CampiRigaRicevuta{
     TRicevuta::Data,  TRicevuta::Cliente, TRicevuta::Veicolo, TRicevuta::Targa,  TRicevuta::DaOre,
     TRicevuta::DaMin, TRicevuta::AOre,    TRicevuta::AMin,    TRicevuta::Totale,
 };
+static_assert(CampiRigaRicevuta[0] == TRicevuta::Data);
 
 // The line of a customer in the customer search and the customers to
 // recontact (RigaElenco): the name in 26 characters, "  Tel. ", the

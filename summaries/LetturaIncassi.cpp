@@ -12,8 +12,6 @@
 
 namespace {
 
-static_assert(CampiRigaRicevuta[0] == TRicevuta::Data);
-
 struct RigaDatata {
     qint64 giorno; // Julian day of the issue date
     RigaIncasso riga;

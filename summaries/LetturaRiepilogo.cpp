@@ -6,6 +6,7 @@
 #include "summaries/SommaImporti.h"
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -72,27 +73,34 @@ EsitoRiepilogo LeggiRiepilogo(const RichiestaRiepilogo& richiesta) {
     bool datato = false;
     SommaImporti somma;
 
+    // One record serves every receipt, so its texts keep their buffers. The
+    // date is decoded first; the other fields of the line, the amount among
+    // them, only for a receipt that is listed.
+    TRicevuta r;
     const ArchivioRicevute archivio(Taglia(richiesta.archivio));
-    const bool letto = archivio.scorri([&](qint64 numero, const TRicevuta& r) {
-        const QStringView data = TagliaVista(r[TRicevuta::Data]);
-        if (data.isEmpty()) {
+    const bool letto =
+        archivio.scorriViste([&](qint64 numero, const VistaRecord<TRicevuta>& vista) {
+            vista.leggi(TRicevuta::Data, r[TRicevuta::Data]);
+            const QStringView data = r[TRicevuta::Data];
+            if (data.isEmpty()) {
+                return true;
+            }
+            datato = true;
+            // The year is characters 7 to 10 of the date, the month 4 and 5;
+            // the separators are not looked at.
+            if (TagliaVista(data.mid(6, 4)) != anno || (periodo && !periodo->ammette(data))) {
+                return true;
+            }
+            vista.leggi(std::span(CampiRigaRicevuta).subspan(1), r);
+            esito.righe.append(RigaRicevuta(r));
+            if (!somma.aggiungi(r)) {
+                // The line stays; its amount is not in the total.
+                esito.fine = EsitoRiepilogo::Fine::ImportoNonNumerico;
+                esito.recordArresto = numero;
+                return false;
+            }
             return true;
-        }
-        datato = true;
-        // The year is characters 7 to 10 of the date, the month 4 and 5;
-        // the separators are not looked at.
-        if (TagliaVista(data.mid(6, 4)) != anno || (periodo && !periodo->ammette(data))) {
-            return true;
-        }
-        esito.righe.append(RigaRicevuta(r));
-        if (!somma.aggiungi(r)) {
-            // The line stays; its amount is not in the total.
-            esito.fine = EsitoRiepilogo::Fine::ImportoNonNumerico;
-            esito.recordArresto = numero;
-            return false;
-        }
-        return true;
-    });
+        });
     esito.totale = somma.totale();
 
     if (datato) {

@@ -1,6 +1,7 @@
 #include "summaries/LetturaRiepilogo.h"
 #include "tests/summaries/RicevuteProva.h"
 #include "tests/support/AmbienteFile.h"
+#include "tests/support/CampoGrezzo.h"
 
 #include <QFileInfo>
 
@@ -102,6 +103,32 @@ TEST_F(Riepilogo, TheLinesAreTheReceiptLinesInArchiveOrder) {
     TRicevuta r = Decodifica<TRicevuta>(ArchivioProva({{"31/12/2026", "Z", "1,00"}}));
     EXPECT_EQ(esito.righe[0], RigaRicevuta(r));
     EXPECT_EQ(ClienteDellaRiga(esito.righe[1]), "A");
+}
+
+TEST_F(Riepilogo, LineAndTotalReadTheFieldsAsTheWholeRecordDecodesThem) {
+    // Blanks around the texts and length bytes above the width, as another
+    // program or a damaged file may leave them, in fields of the line, of
+    // the total and of neither.
+    QByteArray archivio = ArchivioProva({{"05/03/2026", "A", "1,00"}, {"06/03/2026", "B", "2,00"}});
+    ScriviCampoGrezzo(archivio, 1, TRicevuta::Cliente, QByteArray(255, 'c'));
+    ScriviCampoGrezzo(archivio, 1, TRicevuta::DaOre, QByteArray(" 8 ", 3));
+    ScriviCampoGrezzo(archivio, 2, TRicevuta::Data, "06/03/2026 ");
+    ScriviCampoGrezzo(archivio, 2, TRicevuta::Totale, " 2,50 ");
+    ScriviCampoGrezzo(archivio, 2, TRicevuta::Pagamento, QByteArray(255, 'p'));
+    scriviFile("2026.ric", archivio);
+
+    const EsitoRiepilogo esito =
+        LeggiRiepilogo({file("2026.ric"), "2026", std::nullopt, {}, titoloAnnuale});
+    ASSERT_EQ(esito.fine, Fine::Completa);
+    ASSERT_EQ(esito.righe.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(esito.righe[i], RigaRicevuta(Decodifica<TRicevuta>(archivio.sliced(
+                                      i * TRicevuta::dimensione, TRicevuta::dimensione))))
+            << i;
+    }
+    EXPECT_TRUE(
+        esito.righe[0].startsWith(QStringLiteral("Data: 05/03/2026  ") + QString(45, u'c')));
+    EXPECT_EQ(esito.testoTotale, QStringLiteral("€ 3,50"));
 }
 
 TEST_F(Riepilogo, AnAmountThatIsNotANumberStopsTheReadingAfterItsLine) {
