@@ -176,7 +176,7 @@ std::optional<QByteArray> FileRecord::leggi(qint64 numero) const {
 }
 
 bool FileRecord::scorri(
-    const std::function<bool(qint64 numero, QByteArrayView record)>& visita) const {
+    const std::function<bool(qint64 primo, QByteArrayView blocco)>& visita) const {
     FileAperto file(percorso_);
     if (!file.aperto() || !file.blocca(false)) {
         return false;
@@ -195,13 +195,11 @@ bool FileRecord::scorri(
             return false;
         }
         const qint64 interi = *letti / dimensione_;
-        for (qint64 i = 0; i < interi; ++i) {
-            ++numero;
-            if (!visita(numero,
-                        QByteArrayView(blocco.constData() + i * dimensione_, dimensione_))) {
-                return file.chiudi();
-            }
+        if (interi > 0 &&
+            !visita(numero + 1, QByteArrayView(blocco.constData(), interi * dimensione_))) {
+            return file.chiudi();
         }
+        numero += interi;
         if (interi < quanti) {
             break; // the file was cut short meanwhile
         }
