@@ -99,7 +99,7 @@ void Elenco(benchmark::State& stato, Lettura leggi, TSchedaCliente::Campo coda,
         };
         confronto.elencateNostre = [&] {
             const VociElenco voci = leggi(stato);
-            return Elencate{voci.righe, voci.numeri, 0};
+            return ElencateDa(voci);
         };
     }
     Confronta(stato, confronto);

@@ -58,9 +58,7 @@ int lavoro(int argc, char** argv, const QString& quale, const QString& percorso)
     if (quale == QLatin1String("riepilogo")) {
         EsitoRiepilogo esito =
             LeggiRiepilogo({percorso, QStringLiteral("2026"), std::nullopt, {}, {}});
-        VociElenco voci;
-        voci.righe = std::move(esito.righe);
-        lista.impostaVoci(std::move(voci));
+        lista.impostaVoci(std::move(esito.voci));
         lista.impostaLarghezzaVoce(1500);
     } else {
         lista.impostaVoci(CercaRicevute(percorso, {}).voci);

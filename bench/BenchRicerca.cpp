@@ -68,7 +68,7 @@ void Ricerca(benchmark::State& stato, const CriteriRicevute& criteri, bool mostr
         };
         confronto.elencateNostre = [&] {
             const EsitoRicercaRicevute esito = CercaRicevute(anno().ricevute, criteri);
-            return Elencate{esito.voci.righe, esito.voci.numeri, 0};
+            return ElencateDa(esito.voci);
         };
     }
     Confronta(stato, confronto);

@@ -61,32 +61,25 @@ void BM_RiepilogoAnnuale(benchmark::State& stato) {
                                         "trim(substr(Data || '          ', 7, 4)) = ?1 "
                                         "ORDER BY numero")
                              .arg(ColonneRigaRicevuta));
-    Confronta(stato, {.archivio = anno().ricevute,
-                      .dimensione = TRicevuta::dimensione,
-                      .nostra =
-                          [&] {
-                              EsitoRiepilogo esito = LeggiRiepilogo(annuale());
-                              // As the summary window fills its list.
-                              VociElenco voci;
-                              voci.righe = std::move(esito.righe);
-                              lista.impostaVoci(std::move(voci));
-                              lista.impostaLarghezzaVoce(1500);
-                              benchmark::DoNotOptimize(esito.testoTotale);
-                              return lista.conta();
-                          },
-                      .dopo = [&] { lista.svuota(); },
-                      .sqlite =
-                          [&] {
-                              Elencate elencate =
-                                  RigheRicevute(query, {QStringLiteral("2026")}, true);
-                              elencate.numeri.clear(); // the summary keeps none
-                              return elencate;
-                          },
-                      .elencateNostre =
-                          [] {
-                              const EsitoRiepilogo esito = LeggiRiepilogo(annuale());
-                              return Elencate{esito.righe, {}, esito.totale};
-                          }});
+    Confronta(stato,
+              {.archivio = anno().ricevute,
+               .dimensione = TRicevuta::dimensione,
+               .nostra =
+                   [&] {
+                       EsitoRiepilogo esito = LeggiRiepilogo(annuale());
+                       // As the summary window fills its list.
+                       lista.impostaVoci(std::move(esito.voci));
+                       lista.impostaLarghezzaVoce(1500);
+                       benchmark::DoNotOptimize(esito.testoTotale);
+                       return lista.conta();
+                   },
+               .dopo = [&] { lista.svuota(); },
+               .sqlite = [&] { return RigheRicevute(query, {QStringLiteral("2026")}, true); },
+               .elencateNostre =
+                   [] {
+                       const EsitoRiepilogo esito = LeggiRiepilogo(annuale());
+                       return ElencateDa(esito.voci, esito.totale);
+                   }});
 }
 
 // The lines of the statement in their order: by the day of issue, then by
@@ -142,11 +135,7 @@ void BM_RiepilogoIncassi(benchmark::State& stato) {
                           [&] {
                               EsitoIncassi esito = LeggiIncassi(richiesta);
                               // As the statement window fills its list.
-                              VociElenco voci;
-                              for (RigaIncasso& riga : esito.righe) {
-                                  voci.aggiungi(std::move(riga.testo), riga.numero);
-                              }
-                              lista.impostaVoci(std::move(voci));
+                              lista.impostaVoci(std::move(esito.voci));
                               lista.impostaLarghezzaVoce(1600);
                               benchmark::DoNotOptimize(esito.testoTotale);
                               return lista.conta();
@@ -165,12 +154,7 @@ void BM_RiepilogoIncassi(benchmark::State& stato) {
                       .elencateNostre =
                           [&] {
                               const EsitoIncassi esito = LeggiIncassi(richiesta);
-                              Elencate elencate{{}, {}, esito.totale};
-                              for (const RigaIncasso& riga : esito.righe) {
-                                  elencate.righe.append(riga.testo);
-                                  elencate.numeri.append(riga.numero);
-                              }
-                              return elencate;
+                              return ElencateDa(esito.voci, esito.totale);
                           }});
 }
 

@@ -20,6 +20,15 @@ bool stesse(const Elencate& a, const Elencate& b) {
 
 } // namespace
 
+Elencate ElencateDa(const VociElenco& voci, double totale) {
+    Elencate elencate{{}, {}, totale};
+    for (qsizetype i = 0; i < voci.size(); ++i) {
+        elencate.righe.append(voci.riga(i));
+        elencate.numeri.append(voci.numero(i));
+    }
+    return elencate;
+}
+
 void Confronta(benchmark::State& stato, const Confronto& c) {
     if (c.sqlite && c.elencateNostre && !stesse(c.elencateNostre(), c.sqlite())) {
         stato.SkipWithError("SQLite does not list the same lines");

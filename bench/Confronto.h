@@ -12,6 +12,8 @@
 // With --benchmark_repetitions every counter gets its median and spread.
 #pragma once
 
+#include "common/VociElenco.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,9 @@ struct Elencate {
     QList<qint64> numeri;
     double totale = 0;
 };
+
+// The lines of one of our lists, with their numbers.
+Elencate ElencateDa(const VociElenco& voci, double totale = 0);
 
 struct Confronto {
     // The file the plain read reads, and its record size.

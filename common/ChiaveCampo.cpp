@@ -11,15 +11,12 @@ char minuscola(char c) {
 } // namespace
 
 ChiaveCampo::ChiaveCampo(QStringView chiave) {
-    chiave_.reserve(chiave.size());
-    for (const QChar c : chiave) {
-        const char b = CodicePagina::carattereA1252(c);
-        if (b == '?' && c != u'?') {
-            // No stored text holds this character.
-            chiave_.clear();
-            return;
+    // A key with a character the code page cannot hold is in no stored text.
+    if (std::optional<QByteArray> byte = CodicePagina::aWindows1252Esatto(chiave)) {
+        chiave_ = std::move(*byte);
+        for (char& c : chiave_) {
+            c = minuscola(c);
         }
-        chiave_.append(minuscola(b));
     }
 }
 

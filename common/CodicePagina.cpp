@@ -52,6 +52,21 @@ char carattereA1252(QChar c) {
     return '?';
 }
 
+QChar carattereDa1252(char byte) {
+    return QChar(caratteri[static_cast<unsigned char>(byte)]);
+}
+
+std::optional<QByteArray> aWindows1252Esatto(QStringView testo) {
+    QByteArray byte(testo.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        byte[i] = carattereA1252(testo[i]);
+        if (byte[i] == '?' && testo[i] != u'?') {
+            return std::nullopt;
+        }
+    }
+    return byte;
+}
+
 QByteArray aWindows1252(const QString& testo) {
     QByteArray byte(testo.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < testo.size(); ++i) {

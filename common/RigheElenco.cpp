@@ -1,91 +1,93 @@
 #include "common/RigheElenco.h"
 
-#include "common/Testo.h"
-
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 // The pieces are written straight into a line already as long as they
-// need: one allocation for the whole line, no temporary texts.
-QChar* scrivi(QChar* p, QStringView testo) {
+// need: no temporary texts.
+char* scrivi(char* p, QByteArrayView testo) {
     return std::copy(testo.begin(), testo.end(), p);
 }
 
 // A column: the text trimmed, then cut to the width or filled with blanks.
-QChar* scriviColonna(QChar* p, QStringView testo, qsizetype larghezza) {
-    const QStringView t = TagliaVista(testo);
+char* scriviColonna(char* p, QByteArrayView testo, qsizetype larghezza) {
+    const QByteArrayView t = CodecRecord::tagliato(testo);
     const qsizetype n = std::min(t.size(), larghezza);
     p = std::copy_n(t.begin(), n, p);
-    return std::fill_n(p, larghezza - n, QChar(u' '));
+    return std::fill_n(p, larghezza - n, ' ');
 }
 
 // As much of the text as fits before the end.
-QChar* scriviFinoA(QChar* p, const QChar* fine, QStringView testo) {
+char* scriviFinoA(char* p, const char* fine, QByteArrayView testo) {
     return std::copy_n(testo.begin(), std::min<qsizetype>(testo.size(), fine - p), p);
 }
 
 // "hh:mm" of two fields, as one column of 5.
-QChar* scriviOra(QChar* p, const QString& ore, const QString& minuti) {
-    QChar* const fine = p + 5;
-    p = scriviFinoA(p, fine, TagliaVista(ore));
-    p = scriviFinoA(p, fine, u":");
-    p = scriviFinoA(p, fine, TagliaVista(minuti));
-    std::fill(p, fine, QChar(u' '));
+char* scriviOra(char* p, QByteArrayView ore, QByteArrayView minuti) {
+    char* const fine = p + 5;
+    p = scriviFinoA(p, fine, CodecRecord::tagliato(ore));
+    p = scriviFinoA(p, fine, ":");
+    p = scriviFinoA(p, fine, CodecRecord::tagliato(minuti));
+    std::fill(p, fine, ' ');
     return fine;
 }
 
 } // namespace
 
-void AccodaColonna(QString& riga, QStringView testo, qsizetype larghezza) {
+void AccodaColonna(QByteArray& riga, QByteArrayView testo, qsizetype larghezza) {
     const qsizetype inizio = riga.size();
     riga.resize(inizio + larghezza);
     scriviColonna(riga.data() + inizio, testo, larghezza);
 }
 
-void AccodaTagliato(QString& riga, QStringView testo) {
-    riga.append(TagliaVista(testo));
-}
-
-void AccodaRigaRicevuta(QString& riga, const TRicevuta& r) {
-    const QStringView totale = TagliaVista(r[TRicevuta::Totale]);
-    const qsizetype inizio = riga.size();
-    riga.resize(inizio + InizioImportoRigaRicevuta + totale.size());
-    QChar* p = riga.data() + inizio;
-    p = scrivi(p, u"Data: ");
-    p = scriviColonna(p, r[TRicevuta::Data], 10);
-    p = scrivi(p, u"  ");
-    p = scriviColonna(p, r[TRicevuta::Cliente], 45);
-    p = scrivi(p, u"  Auto: ");
-    p = scriviColonna(p, r[TRicevuta::Veicolo], 25);
-    p = scrivi(p, u"  Targa: ");
-    p = scriviColonna(p, r[TRicevuta::Targa], 10);
-    p = scrivi(p, u"  Da: ");
-    p = scriviOra(p, r[TRicevuta::DaOre], r[TRicevuta::DaMin]);
-    p = scrivi(p, u"  A: ");
-    p = scriviOra(p, r[TRicevuta::AOre], r[TRicevuta::AMin]);
-    p = scrivi(p, u"  Tot. € ");
+void AccodaRigaRicevuta(VociElenco& voci, const VistaRecord<TRicevuta>& r, qint64 numero) {
+    using R = TRicevuta;
+    const QByteArrayView totale = CodecRecord::tagliato(r.byteCampo(R::Totale));
+    char* p = voci.accoda(InizioImportoRigaRicevuta + totale.size(), numero);
+    p = scrivi(p, "Data: ");
+    p = scriviColonna(p, r.byteCampo(R::Data), 10);
+    p = scrivi(p, "  ");
+    p = scriviColonna(p, r.byteCampo(R::Cliente), 45);
+    p = scrivi(p, "  Auto: ");
+    p = scriviColonna(p, r.byteCampo(R::Veicolo), 25);
+    p = scrivi(p, "  Targa: ");
+    p = scriviColonna(p, r.byteCampo(R::Targa), 10);
+    p = scrivi(p, "  Da: ");
+    p = scriviOra(p, r.byteCampo(R::DaOre), r.byteCampo(R::DaMin));
+    p = scrivi(p, "  A: ");
+    p = scriviOra(p, r.byteCampo(R::AOre), r.byteCampo(R::AMin));
+    p = scrivi(p, "  Tot. \x80 "); // the euro sign of the code page
     scrivi(p, totale);
 }
 
 QString RigaRicevuta(const TRicevuta& ricevuta) {
-    QString riga;
-    AccodaRigaRicevuta(riga, ricevuta);
-    return riga;
+    const QByteArray byte = Codifica(ricevuta);
+    VociElenco voci;
+    AccodaRigaRicevuta(voci, VistaRecord<TRicevuta>(byte), 0);
+    return voci.riga(0);
 }
 
-QString RigaElenco(const TSchedaCliente& s, TSchedaCliente::Campo coda) {
-    const QStringView ultimo = TagliaVista(s[coda]);
-    QString riga(InizioCodaRigaElenco + ultimo.size(), Qt::Uninitialized);
-    QChar* p = riga.data();
-    p = scriviColonna(p, s[TSchedaCliente::Cliente], 26);
-    p = scrivi(p, u"  Tel. ");
-    p = scriviColonna(p, s[TSchedaCliente::Recapito], 15);
-    p = scrivi(p, u"  Veicolo: ");
-    p = scriviColonna(p, s[TSchedaCliente::Veicolo], 30);
-    p = scrivi(p, u"  Targa: ");
-    p = scriviColonna(p, s[TSchedaCliente::Targa], 12);
-    p = scrivi(p, u"  ");
+void AccodaRigaElenco(VociElenco& voci, const VistaRecord<TSchedaCliente>& s,
+                      TSchedaCliente::Campo coda, qint64 numero) {
+    using S = TSchedaCliente;
+    const QByteArrayView ultimo = CodecRecord::tagliato(s.byteCampo(coda));
+    char* p = voci.accoda(InizioCodaRigaElenco + ultimo.size(), numero);
+    p = scriviColonna(p, s.byteCampo(S::Cliente), 26);
+    p = scrivi(p, "  Tel. ");
+    p = scriviColonna(p, s.byteCampo(S::Recapito), 15);
+    p = scrivi(p, "  Veicolo: ");
+    p = scriviColonna(p, s.byteCampo(S::Veicolo), 30);
+    p = scrivi(p, "  Targa: ");
+    p = scriviColonna(p, s.byteCampo(S::Targa), 12);
+    p = scrivi(p, "  ");
     scrivi(p, ultimo);
-    return riga;
+}
+
+QString RigaElenco(const TSchedaCliente& scheda, TSchedaCliente::Campo coda) {
+    const QByteArray byte = Codifica(scheda);
+    VociElenco voci;
+    AccodaRigaElenco(voci, VistaRecord<TSchedaCliente>(byte), coda, 0);
+    return voci.riga(0);
 }

@@ -6,7 +6,6 @@
 #include "summaries/SommaImporti.h"
 
 #include <array>
-#include <span>
 
 namespace {
 
@@ -48,7 +47,7 @@ private:
 } // namespace
 
 QString EsitoRiepilogo::testoConteggio() const {
-    return QStringLiteral("Il presente riepilogo contiene %1 ricevute.").arg(righe.size());
+    return QStringLiteral("Il presente riepilogo contiene %1 ricevute.").arg(voci.size());
 }
 
 QString TitoloRiepilogo(const RichiestaRiepilogo& richiesta) {
@@ -73,9 +72,9 @@ EsitoRiepilogo LeggiRiepilogo(const RichiestaRiepilogo& richiesta) {
     bool datato = false;
     SommaImporti somma;
 
-    // One record serves every receipt, so its texts keep their buffers. The
-    // date is decoded first; the other fields of the line, the amount among
-    // them, only for a receipt that is listed.
+    // One record serves every receipt, so its texts keep their buffers. Only
+    // the date is decoded, and the amount of a receipt listed; its line is
+    // written from the fields as stored.
     TRicevuta r;
     const ArchivioRicevute archivio(Taglia(richiesta.archivio));
     const bool letto =
@@ -91,8 +90,8 @@ EsitoRiepilogo LeggiRiepilogo(const RichiestaRiepilogo& richiesta) {
             if (TagliaVista(data.mid(6, 4)) != anno || (periodo && !periodo->ammette(data))) {
                 return true;
             }
-            vista.leggi(std::span(CampiRigaRicevuta).subspan(1), r);
-            esito.righe.append(RigaRicevuta(r));
+            AccodaRigaRicevuta(esito.voci, vista, numero);
+            vista.leggi(TRicevuta::Totale, r[TRicevuta::Totale]);
             if (!somma.aggiungi(r)) {
                 // The line stays; its amount is not in the total.
                 esito.fine = EsitoRiepilogo::Fine::ImportoNonNumerico;

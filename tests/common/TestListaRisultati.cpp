@@ -1,5 +1,6 @@
 #include "common/ListaRisultati.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/VociProva.h"
 
 #include "ui_ProvaElenco.h"
 
@@ -33,18 +34,20 @@ protected:
 };
 
 VociElenco voci(const QStringList& righe) {
-    VociElenco v;
+    QList<qint64> numeri;
     for (qsizetype i = 0; i < righe.size(); ++i) {
-        v.aggiungi(righe[i], 10 * (i + 1));
+        numeri.append(10 * (i + 1));
     }
-    return v;
+    return Voci(righe, numeri);
 }
 
 TEST_F(Lista, LinesAreShownExactlyAsBuiltInCourierNew12Black) {
     const QStringList righe = {"  rientrata  ", "", "\tcon tab "};
     lista().impostaVoci(voci(righe));
-    lista().aggiungi("   in coda ", 7);
-    EXPECT_EQ(lista().righe(), righe + QStringList{"   in coda "});
+    EXPECT_TRUE(lista().aggiungi(u"   in coda ", 7));
+    EXPECT_FALSE(lista().aggiungi(u"fuori dalla tabella \u0101", 8))
+        << "a character Windows-1252 cannot hold";
+    EXPECT_EQ(Righe(lista().voci()), righe + QStringList{"   in coda "});
     ASSERT_EQ(lista().model()->rowCount(), 4);
     const QModelIndex prima = lista().model()->index(0, 0);
     EXPECT_EQ(prima.data().toString(), "  rientrata  ");
@@ -62,9 +65,9 @@ TEST_F(Lista, LinesAreShownExactlyAsBuiltInCourierNew12Black) {
 
 TEST_F(Lista, SortedLinesKeepTheirRecordNumbers) {
     VociElenco v = voci({"verdi", "Bianchi", "rossi", "bianchi"});
-    OrdinaVoci(v);
+    v.ordina();
     lista().impostaVoci(std::move(v));
-    EXPECT_EQ(lista().righe(), (QStringList{"Bianchi", "bianchi", "rossi", "verdi"}));
+    EXPECT_EQ(Righe(lista().voci()), (QStringList{"Bianchi", "bianchi", "rossi", "verdi"}));
     for (const auto& [riga, numero] : {std::pair{0, 20}, {1, 40}, {2, 30}, {3, 10}}) {
         EXPECT_EQ(lista().numeroRecord(riga), numero) << riga;
     }
@@ -121,7 +124,7 @@ TEST_F(Lista, LongLinesScrollSideways) {
     lista().impostaLarghezzaVoce(1600);
     QCoreApplication::processEvents();
     const QString lunga = QString(300, u'x');
-    lista().aggiungi(lunga);
+    ASSERT_TRUE(lista().aggiungi(lunga));
     QCoreApplication::processEvents();
     EXPECT_GE(estensione(), larghezza(lunga));
 }

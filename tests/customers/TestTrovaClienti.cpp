@@ -12,6 +12,7 @@
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Finestre.h"
 #include "tests/support/Ricerche.h"
+#include "tests/support/VociProva.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -283,7 +284,7 @@ TEST_F(TrovaClienti, TwoCustomersWithEqualLinesEachLoadTheirOwnRecord) {
         trova([riga = riga](QDialog* d) {
             cerca(d, {{"txtCliente", "verdi"}});
             ASSERT_EQ(lista(d)->conta(), 2);
-            ASSERT_EQ(lista(d)->righe()[0], lista(d)->righe()[1]);
+            ASSERT_EQ(lista(d)->riga(0), lista(d)->riga(1));
             doppioClicRiga(lista(d), riga);
         });
         EXPECT_EQ(frmClienti->Numero(), numero);

@@ -3,6 +3,7 @@
 #include "summaries/MenuRiepLavoro.h"
 #include "summaries/RiepLavoro.h"
 #include "tests/summaries/FinestreRichiesta.h"
+#include "tests/support/VociProva.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -126,7 +127,7 @@ TEST_F(Incassi, PrintAsksFirstThenPrintsTitleLinesSeparatorIntervalAndTotal) {
     const QString pdf = file(QStringLiteral("incassi.pdf"));
     QStringList righe;
     riepilogo("ross", "", [&](QWidget* f) {
-        righe = lista(f)->righe();
+        righe = Righe(lista(f)->voci());
         clic(f, "btnStampa");
         ASSERT_EQ(ui.eventi().size(), 1) << "No prints nothing";
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Domanda);
