@@ -134,7 +134,10 @@ private:
     AccessoFile::Descrittore file_;
 };
 
-constexpr qint64 recordPerBlocco = 2048;
+// How much a reading reads at a time, whatever the record size: as much as
+// 2048 receipts, about 1.5 MB. A larger block asks for more fresh memory at
+// every reading and is read no faster.
+constexpr qint64 bytePerBlocco = 2048 * TRicevuta::dimensione;
 
 } // namespace
 
@@ -186,6 +189,7 @@ bool FileRecord::scorri(
         return false;
     }
     const qint64 totale = *lunghezza / dimensione_;
+    const qint64 recordPerBlocco = std::max<qint64>(1, bytePerBlocco / dimensione_);
     QByteArray blocco(std::min(recordPerBlocco, totale) * dimensione_, Qt::Uninitialized);
     qint64 numero = 0;
     while (numero < totale) {
