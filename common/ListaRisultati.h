@@ -68,7 +68,7 @@ public:
     const VociElenco& voci() const { return modello_->voci(); }
     qsizetype conta() const { return voci().size(); }
     // A row as text, as it is shown.
-    QString riga(qsizetype riga) const { return voci().riga(riga); }
+    QString riga(qsizetype i) const { return voci().riga(i); }
     // The record number of a row; 0 when there is no such row.
     qint64 numeroRecord(qsizetype riga) const { return voci().numero(riga); }
 
