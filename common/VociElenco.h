@@ -7,9 +7,8 @@
 // and fixed texts of the code page), and every byte is a character of it. So
 // all the lines live one after the other in one block of bytes, beside one
 // entry of 16 bytes per line (its place, its length and its record number),
-// and a line becomes display text only when it is asked for: a list of a
-// million receipts takes some 170 MB, not half a gigabyte of separate
-// strings.
+// and a line becomes display text only when it is asked for: a receipt
+// line takes some 165 bytes in all, where a string of its own took 400.
 #pragma once
 
 #include <QByteArray>
