@@ -64,34 +64,81 @@ TEST(VociElenco, LinesOfBytesSortAsTheirTexts) {
     EXPECT_GT(ConfrontaRighe("0123456789abcdefgh", "0123456789abcdefg"), 0);
 }
 
-// The sort compares the first characters of the lines as numbers and the
-// rest in their bytes: either must order every character as its text does.
-TEST(VociElenco, SortedLinesStandInTheOrderOfTheirTexts) {
+// The order the sorted lists had when their lines were texts: the whole
+// lines by ConfrontaSenzaMaiuscole, or by their keys first and then by what
+// follows their first `da` characters; equal lines keep their order. The
+// numbers of the lines in that order.
+QList<qint64> OrdineDeiTesti(const QList<QByteArray>& righe, const std::vector<qint64>& chiavi,
+                             qsizetype da) {
     QStringList testi;
-    for (const qsizetype dove : {3, 11}) {
-        for (int b = 0; b < 256; ++b) {
-            QByteArray riga = "0123456789abc";
-            riga[dove] = static_cast<char>(b);
-            testi << CodicePagina::daWindows1252(riga)
-                  << CodicePagina::daWindows1252(riga.left(dove));
-        }
+    for (const QByteArray& riga : righe) {
+        testi << CodicePagina::daWindows1252(riga);
     }
-    testi << ""
-          << "0"
-          << "0123456"
-          << "01234567"
-          << "012345678";
     QList<qint64> numeri;
     for (qsizetype i = 0; i < testi.size(); ++i) {
         numeri << i;
     }
-    VociElenco voci = Voci(testi, numeri);
-    voci.ordina();
-
-    std::stable_sort(numeri.begin(), numeri.end(), [&testi](qint64 a, qint64 b) {
-        return ConfrontaSenzaMaiuscole(testi[a], testi[b]) < 0;
+    std::stable_sort(numeri.begin(), numeri.end(), [&](qint64 a, qint64 b) {
+        if (!chiavi.empty() && chiavi[a] != chiavi[b]) {
+            return chiavi[a] < chiavi[b];
+        }
+        const QStringView x = QStringView(testi[a]).sliced(std::min(da, testi[a].size()));
+        const QStringView y = QStringView(testi[b]).sliced(std::min(da, testi[b].size()));
+        return ConfrontaSenzaMaiuscole(x, y) < 0;
     });
-    EXPECT_EQ(Numeri(voci), numeri);
+    return numeri;
+}
+
+// The sort compares the first eight characters of each line as one number
+// and the rest in their bytes: either must order every byte as its text
+// does. Each line of the table is taken as written, all in capitals and all
+// in small letters; from each of these come the lines that differ from it by
+// one byte of any value at any place and the line cut before every place,
+// all sorted together.
+TEST(VociElenco, SortedLinesStandInTheOrderOfTheirTexts) {
+    struct Caso {
+        const char* riga;
+        int chiavi; // lines with keys take 0 to chiavi - 1 in turn; 0: no keys
+        qsizetype da;
+    };
+    const Caso casi[] = {
+        {"0123456789abc", 0, 0},
+        {"Data: 02/01/2026  Rossi \x80\xe8", 0, 0}, // blanks, the euro sign, an accented letter
+        {"aZ 9", 0, 0},                             // shorter than eight characters
+        {"02/01/2026  Rossi Mario", 3, 5},          // with keys, past a date column
+        {"02/01/2026  Rossi Mario", 2, 12},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.riga);
+        const QByteArray base(caso.riga);
+        QList<QByteArray> righe = {""};
+        for (const QByteArray& forma : {base, base.toUpper(), base.toLower()}) {
+            for (qsizetype dove = 0; dove < forma.size(); ++dove) {
+                righe << forma.left(dove);
+                for (int b = 0; b < 256; ++b) {
+                    QByteArray riga = forma;
+                    riga[dove] = static_cast<char>(b);
+                    righe << riga;
+                }
+            }
+        }
+        std::vector<qint64> chiavi;
+        VociElenco voci;
+        for (qsizetype i = 0; i < righe.size(); ++i) {
+            voci.aggiungi(QByteArrayView(righe[i]), i);
+            if (caso.chiavi > 0) {
+                chiavi.push_back(i % caso.chiavi);
+            }
+        }
+        voci.ordina(chiavi, caso.da);
+        const QList<qint64> avuto = Numeri(voci);
+        const QList<qint64> atteso = OrdineDeiTesti(righe, chiavi, caso.da);
+        ASSERT_EQ(avuto.size(), atteso.size());
+        const auto [a, b] = std::mismatch(avuto.begin(), avuto.end(), atteso.begin());
+        EXPECT_TRUE(a == avuto.end())
+            << "place " << (a - avuto.begin()) << " holds " << righe[*a].toHex(' ').constData()
+            << " for " << righe[*b].toHex(' ').constData();
+    }
 }
 
 TEST(VociElenco, WithKeysTheLinesGoByKeyThenByWhatFollowsTheirFirstCharacters) {
