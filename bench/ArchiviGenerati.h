@@ -2,8 +2,8 @@
 // every reading of it is measured against.
 #pragma once
 
-#include "common/CartellaProgramma.h"
-#include "common/Record.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/Record.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,7 +22,7 @@
 // opens its files only there).
 inline QString FileBenchmark(const QString& nome) {
     static QTemporaryDir cartella;
-    static const bool impostata = (CartellaProgramma::imposta(cartella.path()), true);
+    static const bool impostata = (CartellaProgramma::Imposta(cartella.path()), true);
     Q_UNUSED(impostata);
     return cartella.filePath(nome);
 }

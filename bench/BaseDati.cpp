@@ -4,7 +4,7 @@
 
 namespace {
 
-void controlla(sqlite3* db, int esito, const char* dove) {
+void Controlla(sqlite3* db, int esito, const char* dove) {
     if (esito != SQLITE_OK && esito != SQLITE_DONE && esito != SQLITE_ROW) {
         qFatal("SQLite, %s: %s", dove, sqlite3_errmsg(db));
     }
@@ -14,7 +14,7 @@ void controlla(sqlite3* db, int esito, const char* dove) {
 
 BaseDati::BaseDati(const QString& percorso) : percorso_(percorso) {
     QFile::remove(percorso);
-    controlla(db_, sqlite3_open(percorso.toUtf8().constData(), &db_), "open");
+    Controlla(db_, sqlite3_open(percorso.toUtf8().constData(), &db_), "open");
 }
 
 BaseDati::~BaseDati() {
@@ -22,7 +22,7 @@ BaseDati::~BaseDati() {
 }
 
 void BaseDati::esegui(const QString& sql) const {
-    controlla(db_, sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr), "exec");
+    Controlla(db_, sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr), "exec");
 }
 
 qint64 BaseDati::dimensione() const {
@@ -42,7 +42,7 @@ void BaseDati::carica(
     const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                .arg(tabella, colonne.join(u','), segnaposto.join(u','))
                                .toUtf8();
-    controlla(db_, sqlite3_prepare_v2(db_, sql.constData(), -1, &inserimento, nullptr), "prepare");
+    Controlla(db_, sqlite3_prepare_v2(db_, sql.constData(), -1, &inserimento, nullptr), "prepare");
     esegui(QStringLiteral("BEGIN"));
     const bool letto = scorri([&](const QString* valori) {
         for (qsizetype i = 0; i < colonne.size(); ++i) {
@@ -50,7 +50,7 @@ void BaseDati::carica(
             sqlite3_bind_text(inserimento, static_cast<int>(i + 1), testo.constData(),
                               static_cast<int>(testo.size()), SQLITE_TRANSIENT);
         }
-        controlla(db_, sqlite3_step(inserimento), "insert");
+        Controlla(db_, sqlite3_step(inserimento), "insert");
         sqlite3_reset(inserimento);
     });
     esegui(QStringLiteral("COMMIT"));
@@ -62,7 +62,7 @@ void BaseDati::carica(
 
 Interrogazione::Interrogazione(const BaseDati& base, const QString& sql) {
     const QByteArray testo = sql.toUtf8();
-    controlla(base.connessione(),
+    Controlla(base.connessione(),
               sqlite3_prepare_v2(base.connessione(), testo.constData(), -1, &istruzione_, nullptr),
               "prepare");
 }
@@ -82,7 +82,7 @@ void Interrogazione::esegui(const QStringList& parametri, const std::function<vo
     while ((esito = sqlite3_step(istruzione_)) == SQLITE_ROW) {
         riga();
     }
-    controlla(sqlite3_db_handle(istruzione_), esito, "step");
+    Controlla(sqlite3_db_handle(istruzione_), esito, "step");
 }
 
 QString Interrogazione::testo(int colonna) const {

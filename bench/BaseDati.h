@@ -4,7 +4,7 @@
 // field and holding its text as a reading decodes it (trimmed), in UTF-8.
 #pragma once
 
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 
 #include <QString>
 #include <QStringList>

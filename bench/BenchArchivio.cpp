@@ -2,7 +2,7 @@
 // cards, each beside a plain read of the same file, so the cost of decoding
 // shows against the cost of the disk.
 #include "bench/ArchiviGenerati.h"
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ struct Archivi {
     }
 };
 
-const Archivi& archivi() {
+const Archivi& ArchiviComuni() {
     static const Archivi istanza;
     return istanza;
 }
@@ -44,16 +44,16 @@ void DecodificaArchivio(benchmark::State& stato, const QString& percorso) {
 }
 
 void BM_ScorriRicevute(benchmark::State& stato) {
-    DecodificaArchivio<TRicevuta>(stato, archivi().ricevute);
+    DecodificaArchivio<TRicevuta>(stato, ArchiviComuni().ricevute);
 }
 void BM_LetturaSempliceRicevute(benchmark::State& stato) {
-    LetturaSemplice(stato, archivi().ricevute, TRicevuta::dimensione);
+    LetturaSemplice(stato, ArchiviComuni().ricevute, TRicevuta::dimensione);
 }
 void BM_ScorriClienti(benchmark::State& stato) {
-    DecodificaArchivio<TSchedaCliente>(stato, archivi().clienti);
+    DecodificaArchivio<TSchedaCliente>(stato, ArchiviComuni().clienti);
 }
 void BM_LetturaSempliceClienti(benchmark::State& stato) {
-    LetturaSemplice(stato, archivi().clienti, TSchedaCliente::dimensione);
+    LetturaSemplice(stato, ArchiviComuni().clienti, TSchedaCliente::dimensione);
 }
 
 BENCHMARK(BM_ScorriRicevute)->Unit(benchmark::kMillisecond);

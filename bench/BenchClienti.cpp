@@ -7,9 +7,9 @@
 #include "bench/BaseDati.h"
 #include "bench/Confronto.h"
 #include "bench/RigheSqlite.h"
-#include "common/Archivio.h"
-#include "common/ListaRisultati.h"
-#include "common/Testo.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Testo.h"
 #include "customers/ClientiDaRicontattare.h"
 #include "customers/RicercaClienti.h"
 
@@ -22,7 +22,7 @@ constexpr int numeroClienti = 50000;
 // A card with the fill of a real register: name, mobile, town, vehicle,
 // plate and tariff always; address, mail, tax code, payment, pending issues
 // and notes on some cards only; every tenth card flagged for recontact.
-TSchedaCliente cliente(DatiCasuali& dati) {
+TSchedaCliente Cliente(DatiCasuali& dati) {
     static const QStringList comuni = {"Bologna", "Modena", "Ferrara",      "Imola",
                                        "Ravenna", "Parma",  "Reggio Emilia"};
     TSchedaCliente s;
@@ -58,18 +58,18 @@ TSchedaCliente cliente(DatiCasuali& dati) {
 struct Registro {
     QString clienti =
         ArchivioGenerato(QStringLiteral("Contatti.qdv"), numeroClienti,
-                         [dati = DatiCasuali()](int) mutable { return cliente(dati); });
+                         [dati = DatiCasuali()](int) mutable { return Cliente(dati); });
     BaseDati base{FileBenchmark(QStringLiteral("clienti.sqlite"))};
     Registro() { base.carica<TSchedaCliente>(QStringLiteral("clienti"), clienti); }
 };
 
-Registro& registro() {
+Registro& RegistroComune() {
     static Registro istanza;
     return istanza;
 }
 
 void LetturaSemplice(benchmark::State& stato) {
-    ::LetturaSemplice(stato, registro().clienti, TSchedaCliente::dimensione);
+    ::LetturaSemplice(stato, RegistroComune().clienti, TSchedaCliente::dimensione);
 }
 
 // A reading of the customer lists with its lines set into the list control;
@@ -79,12 +79,12 @@ template <typename Lettura>
 void Elenco(benchmark::State& stato, Lettura leggi, TSchedaCliente::Campo coda,
             const QString& condizione = {}, const QStringList& parametri = {}) {
     ListaRisultati lista;
-    Interrogazione query(registro().base,
+    Interrogazione query(RegistroComune().base,
                          QStringLiteral("SELECT %1, %2 FROM clienti WHERE %3")
                              .arg(ColonneRigaCliente,
                                   QString::fromLatin1(TSchedaCliente::campi[coda].nome),
                                   condizione.isEmpty() ? QStringLiteral("1") : condizione));
-    Confronto confronto{registro().clienti, TSchedaCliente::dimensione,
+    Confronto confronto{RegistroComune().clienti, TSchedaCliente::dimensione,
                         [&] {
                             lista.impostaVoci(leggi(stato));
                             lista.impostaLarghezzaVoce(1600);
@@ -105,8 +105,8 @@ void Elenco(benchmark::State& stato, Lettura leggi, TSchedaCliente::Campo coda,
     Confronta(stato, confronto);
 }
 
-VociElenco cerca(benchmark::State& stato, const FiltriClienti& filtri) {
-    EsitoRicercaClienti esito = CercaClienti(registro().clienti, filtri);
+VociElenco Cerca(benchmark::State& stato, const FiltriClienti& filtri) {
+    EsitoRicercaClienti esito = CercaClienti(RegistroComune().clienti, filtri);
     if (!esito.accesso) {
         stato.SkipWithError("the archive could not be read");
     }
@@ -119,38 +119,38 @@ VociElenco cerca(benchmark::State& stato, const FiltriClienti& filtri) {
 void RicercaUnFiltro(benchmark::State& stato) {
     FiltriClienti filtri;
     filtri[0] = QStringLiteral("rossi");
-    Elenco(stato, [&](benchmark::State& s) { return cerca(s, filtri); }, TSchedaCliente::Note,
+    Elenco(stato, [&](benchmark::State& s) { return Cerca(s, filtri); }, TSchedaCliente::Note,
            QStringLiteral("instr(lower(Cliente), ?1) > 0"), {QStringLiteral("rossi")});
 }
 
 // Every filter blank: every card is listed.
 void RicercaTuttiVuoti(benchmark::State& stato) {
     Elenco(
-        stato, [](benchmark::State& s) { return cerca(s, {}); }, TSchedaCliente::Note);
+        stato, [](benchmark::State& s) { return Cerca(s, {}); }, TSchedaCliente::Note);
 }
 
 // The flag trimmed is "Sì": about one card in ten.
 void Ricontatta(benchmark::State& stato) {
-    Elenco(stato,
-           [](benchmark::State&) { return LeggiClientiDaRicontattare(registro().clienti).voci; },
-           TSchedaCliente::Questioni, QStringLiteral("trim(Ricontatta) = ?1"),
-           {TSchedaCliente::testoRicontatta(true)});
+    Elenco(
+        stato,
+        [](benchmark::State&) { return LeggiClientiDaRicontattare(RegistroComune().clienti).voci; },
+        TSchedaCliente::Questioni, QStringLiteral("trim(Ricontatta) = ?1"),
+        {TSchedaCliente::testoRicontatta(true)});
 }
 
 // The same filter over every card decoded whole, as a reading that decodes
 // everything would do it.
 void RicercaDecodificandoTutto(benchmark::State& stato) {
     const QString chiave = QStringLiteral("rossi");
-    Confronta(
-        stato,
-        {registro().clienti, TSchedaCliente::dimensione, [&chiave] {
-             qsizetype trovati = 0;
-             ArchivioContatti(registro().clienti).scorri([&](qint64, const TSchedaCliente& s) {
-                 trovati += ContieneChiave(s[TSchedaCliente::Cliente], chiave);
-                 return true;
-             });
-             return trovati;
-         }});
+    Confronta(stato, {RegistroComune().clienti, TSchedaCliente::dimensione, [&chiave] {
+                          qsizetype trovati = 0;
+                          ArchivioContatti(RegistroComune().clienti)
+                              .scorri([&](qint64, const TSchedaCliente& s) {
+                                  trovati += ContieneChiave(s[TSchedaCliente::Cliente], chiave);
+                                  return true;
+                              });
+                          return trovati;
+                      }});
 }
 
 BENCHMARK(LetturaSemplice)->Unit(benchmark::kMillisecond);

@@ -3,14 +3,14 @@
 // "Riepilogo dati" filled and prepared into pages from those lines as the
 // list print does it, without the print dialog. Preparing should cost about
 // as much a line whatever the length of the list.
-#include "common/RigheElenco.h"
-#include "common/StampaElenco.h"
+#include "common/interfaccia/StampaElenco.h"
+#include "common/nucleo/RigheElenco.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-TRicevuta ricevuta(int i) {
+TRicevuta Ricevuta(int i) {
     TRicevuta r;
     r[TRicevuta::Data] = QStringLiteral("%1/%2/2026")
                              .arg(i % 28 + 1, 2, 10, QChar(u'0'))
@@ -27,16 +27,16 @@ TRicevuta ricevuta(int i) {
 }
 
 // The records, one after the other, as an archive stores them.
-QByteArray ricevute(qsizetype quante) {
+QByteArray Ricevute(qsizetype quante) {
     QByteArray archivio;
     archivio.reserve(quante * TRicevuta::dimensione);
     for (qsizetype i = 0; i < quante; ++i) {
-        archivio += Codifica(ricevuta(static_cast<int>(i)));
+        archivio += Codifica(Ricevuta(static_cast<int>(i)));
     }
     return archivio;
 }
 
-VociElenco righe(const QByteArray& archivio) {
+VociElenco Righe(const QByteArray& archivio) {
     VociElenco voci;
     for (qsizetype i = 0; i * TRicevuta::dimensione < archivio.size(); ++i) {
         const VistaRecord<TRicevuta> vista(
@@ -47,15 +47,15 @@ VociElenco righe(const QByteArray& archivio) {
 }
 
 void CostruisciRighe(benchmark::State& stato) {
-    const QByteArray elenco = ricevute(stato.range(0));
+    const QByteArray elenco = Ricevute(stato.range(0));
     for (auto _ : stato) {
-        benchmark::DoNotOptimize(righe(elenco));
+        benchmark::DoNotOptimize(Righe(elenco));
     }
     stato.SetComplexityN(stato.range(0));
 }
 
 void PreparaRiepilogo(benchmark::State& stato) {
-    const VociElenco elenco = righe(ricevute(stato.range(0)));
+    const VociElenco elenco = Righe(Ricevute(stato.range(0)));
     const QStringList totale{QStringLiteral("--------------------------"),
                              QStringLiteral("TOTALE:       1.234.567,89")};
     qsizetype pagine = 0;
@@ -69,12 +69,12 @@ void PreparaRiepilogo(benchmark::State& stato) {
 }
 
 // Three lengths of list in one run, and how well time fits a straight line.
-void lunghezze(benchmark::internal::Benchmark* b) {
+void Lunghezze(benchmark::internal::Benchmark* b) {
     b->Arg(30000)->Arg(60000)->Arg(100000)->Unit(benchmark::kMillisecond);
     b->Complexity(benchmark::oN);
 }
 
-BENCHMARK(CostruisciRighe)->Apply(lunghezze);
-BENCHMARK(PreparaRiepilogo)->Apply(lunghezze);
+BENCHMARK(CostruisciRighe)->Apply(Lunghezze);
+BENCHMARK(PreparaRiepilogo)->Apply(Lunghezze);
 
 } // namespace

@@ -3,7 +3,7 @@
 // archive and a plain write of a file as large as the export, so the cost of
 // the export shows against the cost of the disk.
 #include "bench/ArchiviGenerati.h"
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "receipts/EsportazioneRicevute.h"
 
 #include <unistd.h>
@@ -27,13 +27,13 @@ struct Cartella {
     }
 };
 
-const Cartella& cartella() {
+const Cartella& CartellaComune() {
     static const Cartella istanza;
     return istanza;
 }
 
 void BM_RiempiGriglia(benchmark::State& stato) {
-    const QString& archivio = cartella().archivio;
+    const QString& archivio = CartellaComune().archivio;
     ModelloEsportazione modello(EsportazioneRicevute);
     for (auto _ : stato) {
         if (!CaricaRicevute(modello, archivio)) {
@@ -46,18 +46,18 @@ void BM_RiempiGriglia(benchmark::State& stato) {
 
 void BM_Esporta(benchmark::State& stato) {
     ModelloEsportazione modello(EsportazioneRicevute);
-    CaricaRicevute(modello, cartella().archivio);
+    CaricaRicevute(modello, CartellaComune().archivio);
     for (auto _ : stato) {
-        if (!modello.esportaSuFile(cartella().esportazione)) {
+        if (!modello.esportaSuFile(CartellaComune().esportazione)) {
             stato.SkipWithError("the export could not be written");
         }
     }
-    stato.SetBytesProcessed(stato.iterations() * cartella().dimensioneEsportazione);
+    stato.SetBytesProcessed(stato.iterations() * CartellaComune().dimensioneEsportazione);
 }
 
 // What the export window does: fill the grid, then export it.
 void BM_RiempiEdEsporta(benchmark::State& stato) {
-    const Cartella& file = cartella();
+    const Cartella& file = CartellaComune();
     for (auto _ : stato) {
         ModelloEsportazione modello(EsportazioneRicevute);
         if (!CaricaRicevute(modello, file.archivio) || !modello.esportaSuFile(file.esportazione)) {
@@ -68,16 +68,16 @@ void BM_RiempiEdEsporta(benchmark::State& stato) {
 }
 
 void BM_LetturaSempliceArchivio(benchmark::State& stato) {
-    LetturaSemplice(stato, cartella().archivio, TRicevuta::dimensione);
+    LetturaSemplice(stato, CartellaComune().archivio, TRicevuta::dimensione);
 }
 
 // A file as large as the export written in blocks and handed to the disk,
 // as the export's file is before it is renamed.
 void BM_ScritturaSemplice(benchmark::State& stato) {
     const QByteArray blocco(64 * 1024, 'x');
-    const qint64 dimensione = cartella().dimensioneEsportazione;
+    const qint64 dimensione = CartellaComune().dimensioneEsportazione;
     for (auto _ : stato) {
-        QFile file(cartella().semplice);
+        QFile file(CartellaComune().semplice);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             stato.SkipWithError("the file could not be written");
         }

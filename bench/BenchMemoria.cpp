@@ -9,8 +9,8 @@
 //   x_lettura       the reading's time ÷ a plain read of the file, taken by
 //                   this process just before each run
 #include "bench/ArchiviGenerati.h"
-#include "common/CartellaProgramma.h"
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/CartellaProgramma.h"
 #include "receipts/RicercaRicevute.h"
 #include "summaries/LetturaRiepilogo.h"
 
@@ -27,13 +27,13 @@ namespace {
 
 constexpr int numeroRicevute = 1000000;
 
-const QString& archivio() {
+const QString& Archivio() {
     static const QString percorso = AnnoRealistico(QStringLiteral("2026.ric"), numeroRicevute);
     return percorso;
 }
 
 // A line of /proc/self/status, in kB.
-qint64 statoProcesso(const QByteArray& voce) {
+qint64 StatoProcesso(const QByteArray& voce) {
     QFile stato(QStringLiteral("/proc/self/status"));
     if (!stato.open(QIODevice::ReadOnly)) {
         return -1;
@@ -48,11 +48,11 @@ qint64 statoProcesso(const QByteArray& voce) {
 
 // The run in a process of its own: one reading with its list filled; prints
 // "lines nanoseconds resident-before-kB peak-kB".
-int lavoro(int argc, char** argv, const QString& quale, const QString& percorso) {
+int Lavoro(int argc, char** argv, const QString& quale, const QString& percorso) {
     QApplication applicazione(argc, argv);
-    CartellaProgramma::imposta(QFileInfo(percorso).absolutePath());
+    CartellaProgramma::Imposta(QFileInfo(percorso).absolutePath());
     ListaRisultati lista;
-    const qint64 prima = statoProcesso("VmRSS");
+    const qint64 prima = StatoProcesso("VmRSS");
     QElapsedTimer cronometro;
     cronometro.start();
     if (quale == QLatin1String("riepilogo")) {
@@ -67,12 +67,12 @@ int lavoro(int argc, char** argv, const QString& quale, const QString& percorso)
     const qint64 tempo = cronometro.nsecsElapsed();
     std::printf("%lld %lld %lld %lld\n", static_cast<long long>(lista.conta()),
                 static_cast<long long>(tempo), static_cast<long long>(prima),
-                static_cast<long long>(statoProcesso("VmHWM")));
+                static_cast<long long>(StatoProcesso("VmHWM")));
     return 0;
 }
 
 void Misura(benchmark::State& stato, const QString& quale) {
-    const QString& percorso = archivio();
+    const QString& percorso = Archivio();
     double lettura = 0;
     double tempo = 0;
     qint64 righe = 0;
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        return lavoro(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return Lavoro(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     QCoreApplication applicazione(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -7,7 +7,7 @@
 #include "bench/BaseDati.h"
 #include "bench/Confronto.h"
 #include "bench/RigheSqlite.h"
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
 #include "receipts/RicercaRicevute.h"
 
 #include <benchmark/benchmark.h>
@@ -22,13 +22,13 @@ struct Anno {
     Anno() { base.carica<TRicevuta>(QStringLiteral("ricevute"), ricevute); }
 };
 
-Anno& anno() {
+Anno& AnnoComune() {
     static Anno istanza;
     return istanza;
 }
 
 void LetturaSemplice(benchmark::State& stato) {
-    ::LetturaSemplice(stato, anno().ricevute, TRicevuta::dimensione);
+    ::LetturaSemplice(stato, AnnoComune().ricevute, TRicevuta::dimensione);
 }
 
 // The search and the list filled; with a shown list, also its first paint.
@@ -42,13 +42,14 @@ void Ricerca(benchmark::State& stato, const CriteriRicevute& criteri, bool mostr
         lista.show();
     }
     Interrogazione query(
-        anno().base,
+        AnnoComune().base,
         QStringLiteral("SELECT %1 FROM ricevute %2 ORDER BY numero")
             .arg(ColonneRigaRicevuta,
                  condizione.isEmpty() ? QString() : QStringLiteral("WHERE ") + condizione));
-    Confronto confronto{anno().ricevute, TRicevuta::dimensione,
+    Confronto confronto{AnnoComune().ricevute, TRicevuta::dimensione,
                         [&] {
-                            EsitoRicercaRicevute esito = CercaRicevute(anno().ricevute, criteri);
+                            EsitoRicercaRicevute esito =
+                                CercaRicevute(AnnoComune().ricevute, criteri);
                             if (!esito.accesso) {
                                 stato.SkipWithError("the archive could not be read");
                             }
@@ -67,7 +68,7 @@ void Ricerca(benchmark::State& stato, const CriteriRicevute& criteri, bool mostr
             return RigheRicevute(query, parametri, false);
         };
         confronto.elencateNostre = [&] {
-            const EsitoRicercaRicevute esito = CercaRicevute(anno().ricevute, criteri);
+            const EsitoRicercaRicevute esito = CercaRicevute(AnnoComune().ricevute, criteri);
             return ElencateDa(esito.voci);
         };
     }

@@ -6,9 +6,9 @@
 #include "bench/BaseDati.h"
 #include "bench/Confronto.h"
 #include "bench/RigheSqlite.h"
-#include "common/Formati.h"
-#include "common/ListaRisultati.h"
-#include "common/Testo.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Formati.h"
+#include "common/nucleo/Testo.h"
 #include "summaries/LetturaIncassi.h"
 #include "summaries/LetturaRiepilogo.h"
 
@@ -25,18 +25,18 @@ struct Anno {
     QString ricevute = AnnoRealistico(QStringLiteral("2026.ric"), numeroRicevute);
     BaseDati base{FileBenchmark(QStringLiteral("ricevute.sqlite"))};
     Anno() {
-        Formati::impostaSeparatoreData(u'/');
+        Formati::ImpostaSeparatoreData(u'/');
         base.carica<TRicevuta>(QStringLiteral("ricevute"), ricevute);
     }
 };
 
-Anno& anno() {
+Anno& AnnoComune() {
     static Anno istanza;
     return istanza;
 }
 
 void BM_LetturaSemplice(benchmark::State& stato) {
-    LetturaSemplice(stato, anno().ricevute, TRicevuta::dimensione);
+    LetturaSemplice(stato, AnnoComune().ricevute, TRicevuta::dimensione);
 }
 
 const RichiestaRiepilogo richiestaAnnuale{{},
@@ -45,9 +45,9 @@ const RichiestaRiepilogo richiestaAnnuale{{},
                                           {},
                                           QStringLiteral("Ricevute emesse nell'anno solare.")};
 
-RichiestaRiepilogo annuale() {
+RichiestaRiepilogo Annuale() {
     RichiestaRiepilogo richiesta = richiestaAnnuale;
-    richiesta.archivio = anno().ricevute;
+    richiesta.archivio = AnnoComune().ricevute;
     return richiesta;
 }
 
@@ -56,17 +56,17 @@ RichiestaRiepilogo annuale() {
 // amounts added up as ours are.
 void BM_RiepilogoAnnuale(benchmark::State& stato) {
     ListaRisultati lista;
-    Interrogazione query(anno().base,
+    Interrogazione query(AnnoComune().base,
                          QStringLiteral("SELECT %1 FROM ricevute WHERE Data <> '' AND "
                                         "trim(substr(Data || '          ', 7, 4)) = ?1 "
                                         "ORDER BY numero")
                              .arg(ColonneRigaRicevuta));
     Confronta(stato,
-              {.archivio = anno().ricevute,
+              {.archivio = AnnoComune().ricevute,
                .dimensione = TRicevuta::dimensione,
                .nostra =
                    [&] {
-                       EsitoRiepilogo esito = LeggiRiepilogo(annuale());
+                       EsitoRiepilogo esito = LeggiRiepilogo(Annuale());
                        // As the summary window fills its list.
                        lista.impostaVoci(std::move(esito.voci));
                        lista.impostaLarghezzaVoce(1500);
@@ -77,7 +77,7 @@ void BM_RiepilogoAnnuale(benchmark::State& stato) {
                .sqlite = [&] { return RigheRicevute(query, {QStringLiteral("2026")}, true); },
                .elencateNostre =
                    [] {
-                       const EsitoRiepilogo esito = LeggiRiepilogo(annuale());
+                       const EsitoRiepilogo esito = LeggiRiepilogo(Annuale());
                        return ElencateDa(esito.voci, esito.totale);
                    }});
 }
@@ -117,19 +117,19 @@ void OrdinaPerGiorno(Elencate& elencate) {
 // the date turned into yyyymmdd within the interval; the lines built and
 // ordered as ours are.
 void BM_RiepilogoIncassi(benchmark::State& stato) {
-    const RichiestaIncassi richiesta{anno().ricevute,
+    const RichiestaIncassi richiesta{AnnoComune().ricevute,
                                      QStringLiteral("rossi"),
                                      {},
                                      QStringLiteral("01/01/2026"),
                                      QStringLiteral("31/12/2026")};
     ListaRisultati lista;
     Interrogazione query(
-        anno().base,
+        AnnoComune().base,
         QStringLiteral("SELECT %1 FROM ricevute WHERE instr(lower(Cliente), ?1) > 0 AND "
                        "substr(Data, 7, 4) || substr(Data, 4, 2) || substr(Data, 1, 2) "
                        "BETWEEN ?2 AND ?3")
             .arg(ColonneRigaRicevuta));
-    Confronta(stato, {.archivio = anno().ricevute,
+    Confronta(stato, {.archivio = AnnoComune().ricevute,
                       .dimensione = TRicevuta::dimensione,
                       .nostra =
                           [&] {

@@ -9,11 +9,11 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-double secondi(Orologio::duration d) {
+double Secondi(Orologio::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-bool stesse(const Elencate& a, const Elencate& b) {
+bool Stesse(const Elencate& a, const Elencate& b) {
     return a.righe == b.righe && a.numeri == b.numeri &&
            std::abs(a.totale - b.totale) <= 1e-6 * std::max(1.0, std::abs(a.totale));
 }
@@ -30,7 +30,7 @@ Elencate ElencateDa(const VociElenco& voci, double totale) {
 }
 
 void Confronta(benchmark::State& stato, const Confronto& c) {
-    if (c.sqlite && c.elencateNostre && !stesse(c.elencateNostre(), c.sqlite())) {
+    if (c.sqlite && c.elencateNostre && !Stesse(c.elencateNostre(), c.sqlite())) {
         stato.SkipWithError("SQLite does not list the same lines");
         return;
     }
@@ -57,10 +57,10 @@ void Confronta(benchmark::State& stato, const Confronto& c) {
         if (c.dopo) {
             c.dopo();
         }
-        stato.SetIterationTime(secondi(fine - prima));
-        lettura += secondi(letto - inizio);
-        sqlite += secondi(interrogato - letto);
-        nostra += secondi(fine - prima);
+        stato.SetIterationTime(Secondi(fine - prima));
+        lettura += Secondi(letto - inizio);
+        sqlite += Secondi(interrogato - letto);
+        nostra += Secondi(fine - prima);
     }
     const double n = static_cast<double>(stato.iterations());
     stato.counters["righe"] = static_cast<double>(righe);

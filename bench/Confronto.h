@@ -12,7 +12,7 @@
 // With --benchmark_repetitions every counter gets its median and spread.
 #pragma once
 
-#include "common/VociElenco.h"
+#include "common/nucleo/VociElenco.h"
 
 #include <QList>
 #include <QString>

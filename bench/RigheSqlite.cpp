@@ -1,8 +1,8 @@
 #include "bench/RigheSqlite.h"
 
-#include "common/Numeri.h"
-#include "common/RigheElenco.h"
-#include "common/Testo.h"
+#include "common/nucleo/Numeri.h"
+#include "common/nucleo/RigheElenco.h"
+#include "common/nucleo/Testo.h"
 
 #include <algorithm>
 #include <numeric>

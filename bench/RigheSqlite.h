@@ -5,7 +5,7 @@
 
 #include "bench/BaseDati.h"
 #include "bench/Confronto.h"
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 
 // The columns of a receipt line: the record number, then the fields the line
 // shows.

@@ -26,7 +26,7 @@ extern char** environ;
 
 namespace {
 
-long long adessoNs() {
+long long AdessoNs() {
     timespec adesso{};
     clock_gettime(CLOCK_MONOTONIC, &adesso);
     return static_cast<long long>(adesso.tv_sec) * 1000000000LL + adesso.tv_nsec;
@@ -35,7 +35,7 @@ long long adessoNs() {
 // Starts the helper and returns the seconds from just before its start to its
 // first painted window, which it writes on its standard output; nothing when
 // it does not get there.
-std::optional<double> primoDisegno(const char* eseguibile) {
+std::optional<double> PrimoDisegno(const char* eseguibile) {
     int tubo[2];
     if (pipe(tubo) != 0) {
         return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<double> primoDisegno(const char* eseguibile) {
     posix_spawn_file_actions_addclose(&azioni, tubo[1]);
     char* argomenti[] = {const_cast<char*>(eseguibile), nullptr};
     pid_t figlio = 0;
-    const long long inizio = adessoNs();
+    const long long inizio = AdessoNs();
     const int esitoAvvio = posix_spawn(&figlio, eseguibile, &azioni, nullptr, argomenti, environ);
     posix_spawn_file_actions_destroy(&azioni);
     close(tubo[1]);
@@ -69,7 +69,7 @@ std::optional<double> primoDisegno(const char* eseguibile) {
     return static_cast<double>(std::stoll(uscita) - inizio) / 1e9;
 }
 
-double mediana(std::vector<double> valori) {
+double Mediana(std::vector<double> valori) {
     std::sort(valori.begin(), valori.end());
     const std::size_t meta = valori.size() / 2;
     return valori.size() % 2 != 0 ? valori[meta] : (valori[meta - 1] + valori[meta]) / 2;
@@ -78,7 +78,7 @@ double mediana(std::vector<double> valori) {
 void PrimaFinestraAccantoAllaVuota(benchmark::State& stato) {
     // One pair first, not counted: it brings the libraries and fonts into the
     // page cache.
-    if (!primoDisegno(FINESTRA_VUOTA) || !primoDisegno(PROGRAMMA_PRIMO_DISEGNO)) {
+    if (!PrimoDisegno(FINESTRA_VUOTA) || !PrimoDisegno(PROGRAMMA_PRIMO_DISEGNO)) {
         stato.SkipWithError("a helper did not reach its first painted window");
         return;
     }
@@ -88,8 +88,8 @@ void PrimaFinestraAccantoAllaVuota(benchmark::State& stato) {
     for (auto _ : stato) {
         // The order changes every pair, so that neither is always the second.
         const bool vuotaPrima = vuota.size() % 2 == 0;
-        const auto primo = primoDisegno(vuotaPrima ? FINESTRA_VUOTA : PROGRAMMA_PRIMO_DISEGNO);
-        const auto secondo = primoDisegno(vuotaPrima ? PROGRAMMA_PRIMO_DISEGNO : FINESTRA_VUOTA);
+        const auto primo = PrimoDisegno(vuotaPrima ? FINESTRA_VUOTA : PROGRAMMA_PRIMO_DISEGNO);
+        const auto secondo = PrimoDisegno(vuotaPrima ? PROGRAMMA_PRIMO_DISEGNO : FINESTRA_VUOTA);
         if (!primo || !secondo) {
             stato.SkipWithError("a helper did not reach its first painted window");
             return;
@@ -99,9 +99,9 @@ void PrimaFinestraAccantoAllaVuota(benchmark::State& stato) {
         rapporti.push_back(programma.back() / vuota.back());
         stato.SetIterationTime(programma.back());
     }
-    stato.counters["vuota_ms"] = mediana(vuota) * 1e3;
-    stato.counters["programma_ms"] = mediana(programma) * 1e3;
-    stato.counters["rapporto"] = mediana(rapporti);
+    stato.counters["vuota_ms"] = Mediana(vuota) * 1e3;
+    stato.counters["programma_ms"] = Mediana(programma) * 1e3;
+    stato.counters["rapporto"] = Mediana(rapporti);
 }
 BENCHMARK(PrimaFinestraAccantoAllaVuota)
     ->UseManualTime()

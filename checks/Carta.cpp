@@ -1,13 +1,13 @@
 #include "checks/Carta.h"
 
 #include "checks/ControlloCarta.h"
-#include "common/RegoleCampi.h"
-#include "common/Testo.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/nucleo/Testo.h"
 #include "ui_Carta.h"
 
 TfrmCarta* frmCarta = nullptr;
 
-TfrmCarta::TfrmCarta(QWidget* parent) : FinestraControllo(parent) {}
+TfrmCarta::TfrmCarta(QWidget* proprietario) : FinestraControllo(proprietario) {}
 
 void TfrmCarta::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmCarta>(this);

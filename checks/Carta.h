@@ -15,7 +15,7 @@ class TfrmCarta : public FinestraControllo {
     Q_OBJECT
 
 public:
-    explicit TfrmCarta(QWidget* parent = nullptr);
+    explicit TfrmCarta(QWidget* proprietario = nullptr);
     ~TfrmCarta() override;
 
     void FormCreate();

@@ -1,13 +1,13 @@
 #include "checks/CodFisc.h"
 
 #include "checks/ControlloCodFisc.h"
-#include "common/RegoleCampi.h"
-#include "common/Testo.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/nucleo/Testo.h"
 #include "ui_CodFisc.h"
 
 TfrmCodFisc* frmCodFisc = nullptr;
 
-TfrmCodFisc::TfrmCodFisc(QWidget* parent) : FinestraControllo(parent) {}
+TfrmCodFisc::TfrmCodFisc(QWidget* proprietario) : FinestraControllo(proprietario) {}
 
 void TfrmCodFisc::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmCodFisc>(this);

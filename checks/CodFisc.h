@@ -15,7 +15,7 @@ class TfrmCodFisc : public FinestraControllo {
     Q_OBJECT
 
 public:
-    explicit TfrmCodFisc(QWidget* parent = nullptr);
+    explicit TfrmCodFisc(QWidget* proprietario = nullptr);
     ~TfrmCodFisc() override;
 
     void FormCreate();

@@ -1,7 +1,7 @@
 #include "checks/ControlloCarta.h"
 
-#include "common/CodicePagina.h"
-#include "common/Testo.h"
+#include "common/nucleo/CodicePagina.h"
+#include "common/nucleo/Testo.h"
 
 #include <QVarLengthArray>
 #include <array>
@@ -40,7 +40,7 @@ constexpr std::uint16_t caratteriLetti = 20;
 int TipoCarta(const QString& testo) {
     // The text is taken as the single-byte characters the archives hold.
     const QByteArray caratteri =
-        CodicePagina::aWindows1252(Sinistra(testo, caratteriLetti + 1)).left(caratteriLetti);
+        CodicePagina::AWindows1252(Sinistra(testo, caratteriLetti + 1)).left(caratteriLetti);
     QVarLengthArray<int, caratteriLetti> cifre;
     for (const char c : caratteri) {
         if (c >= '0' && c <= '9') {

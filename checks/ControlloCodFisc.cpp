@@ -1,6 +1,6 @@
 #include "checks/ControlloCodFisc.h"
 
-#include "common/Testo.h"
+#include "common/nucleo/Testo.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "checks/ControlloIban.h"
 
-#include "common/Testo.h"
+#include "common/nucleo/Testo.h"
 
 #include <optional>
 
@@ -11,7 +11,7 @@ namespace {
 constexpr qsizetype cifrePerPasso = 9;
 
 // A text of digits only as a number; nothing for any other text.
-std::optional<int> numero(const QString& testo) {
+std::optional<int> Numero(const QString& testo) {
     if (testo.isEmpty() || !SoloCifre(testo)) {
         return std::nullopt;
     }
@@ -45,7 +45,7 @@ int RestoIban(const QString& iban) {
     int resto = 0;
     do {
         const qsizetype quanti = cifrePerPasso - riporto.size();
-        const auto valore = numero(riporto + cifre.mid(letti, quanti));
+        const auto valore = Numero(riporto + cifre.mid(letti, quanti));
         if (!valore) {
             return 0;
         }

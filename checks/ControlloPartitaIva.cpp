@@ -1,6 +1,6 @@
 #include "checks/ControlloPartitaIva.h"
 
-#include "common/Testo.h"
+#include "common/nucleo/Testo.h"
 
 #include <array>
 
@@ -121,7 +121,7 @@ constexpr std::array<Ufficio, 104> uffici{{
 
 constexpr qsizetype lunghezza = 11;
 
-int cifra(QChar c) {
+int Cifra(QChar c) {
     return c.unicode() - u'0';
 }
 
@@ -135,12 +135,12 @@ bool ControllaPartitaIva(const QString& numero) {
     for (qsizetype i = 0; i < lunghezza - 1; ++i) {
         // i counts from 0: an odd i is an even position, whose digit is
         // doubled and counted digit by digit.
-        const int valore = i % 2 == 0 ? cifra(numero[i]) : 2 * cifra(numero[i]);
+        const int valore = i % 2 == 0 ? Cifra(numero[i]) : 2 * Cifra(numero[i]);
         somma += valore / 10 + valore % 10;
     }
     const int resto = somma % 10;
     const int attesa = resto == 0 ? 0 : 10 - resto;
-    return cifra(numero[lunghezza - 1]) == attesa;
+    return Cifra(numero[lunghezza - 1]) == attesa;
 }
 
 std::optional<QString> UfficioIva(const QString& codice) {

@@ -1,20 +1,20 @@
 #include "checks/FinestraControllo.h"
 
-#include "common/Finestra.h"
-#include "common/Interazione.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/Interazione.h"
 
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
-FinestraControllo::FinestraControllo(QWidget* parent)
-    : FinestraBase(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::MSWindowsFixedSizeDialogHint) {}
+FinestraControllo::FinestraControllo(QWidget* proprietario)
+    : FinestraBase(proprietario, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::MSWindowsFixedSizeDialogHint) {}
 
 void FinestraControllo::collega(QLineEdit* campo, QPushButton* controlla, QPushButton* chiudi) {
     campo_ = campo;
-    senzaPulsantiNellaBarra(this);
+    SenzaPulsantiNellaBarra(this);
     if (layout() != nullptr) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
@@ -28,7 +28,7 @@ void FinestraControllo::ImpostaValore(const QString& valore) {
 }
 
 void FinestraControllo::FormShow() {
-    centraSulloSchermo(this);
+    CentraSulloSchermo(this);
     campo_->setFocus();
 }
 
@@ -39,10 +39,10 @@ void FinestraControllo::btnChiudiClick() {
 void FinestraControllo::mostra(const EsitoControllo& esito) {
     switch (esito.tipo) {
     case EsitoControllo::Tipo::Avviso:
-        interazione().avviso(this, esito.testo);
+        InterazioneCorrente().avviso(this, esito.testo);
         break;
     case EsitoControllo::Tipo::Informazione:
-        interazione().informazione(this, esito.testo);
+        InterazioneCorrente().informazione(this, esito.testo);
         break;
     }
     campo_->setFocus();

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "checks/EsitoControllo.h"
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QDialog>
 
@@ -28,7 +28,7 @@ public:
     virtual void btnControllaClick() = 0;
 
 protected:
-    explicit FinestraControllo(QWidget* parent);
+    explicit FinestraControllo(QWidget* proprietario);
 
     // Ties the frame to the controls of the window's design, once it is
     // built (in CostruisciDisegno).

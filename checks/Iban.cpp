@@ -1,13 +1,13 @@
 #include "checks/Iban.h"
 
 #include "checks/ControlloIban.h"
-#include "common/RegoleCampi.h"
-#include "common/Testo.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/nucleo/Testo.h"
 #include "ui_Iban.h"
 
 TfrmIban* frmIban = nullptr;
 
-TfrmIban::TfrmIban(QWidget* parent) : FinestraControllo(parent) {}
+TfrmIban::TfrmIban(QWidget* proprietario) : FinestraControllo(proprietario) {}
 
 void TfrmIban::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmIban>(this);

@@ -15,7 +15,7 @@ class TfrmIban : public FinestraControllo {
     Q_OBJECT
 
 public:
-    explicit TfrmIban(QWidget* parent = nullptr);
+    explicit TfrmIban(QWidget* proprietario = nullptr);
     ~TfrmIban() override;
 
     void FormCreate();

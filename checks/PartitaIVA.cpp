@@ -1,13 +1,13 @@
 #include "checks/PartitaIVA.h"
 
 #include "checks/ControlloPartitaIva.h"
-#include "common/RegoleCampi.h"
-#include "common/Testo.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/nucleo/Testo.h"
 #include "ui_PartitaIVA.h"
 
 TfrmPartitaIva* frmPartitaIva = nullptr;
 
-TfrmPartitaIva::TfrmPartitaIva(QWidget* parent) : FinestraControllo(parent) {}
+TfrmPartitaIva::TfrmPartitaIva(QWidget* proprietario) : FinestraControllo(proprietario) {}
 
 void TfrmPartitaIva::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmPartitaIva>(this);

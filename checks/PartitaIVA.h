@@ -15,7 +15,7 @@ class TfrmPartitaIva : public FinestraControllo {
     Q_OBJECT
 
 public:
-    explicit TfrmPartitaIva(QWidget* parent = nullptr);
+    explicit TfrmPartitaIva(QWidget* proprietario = nullptr);
     ~TfrmPartitaIva() override;
 
     void FormCreate();

@@ -1,10 +1,10 @@
 #include "customers/AllegaCartella.h"
 #include "ui_AllegaCartella.h"
 
-#include "common/Finestra.h"
-#include "common/Interazione.h"
-#include "common/OpenURL.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/OpenURL.h"
+#include "common/nucleo/Testo.h"
 #include "customers/Allegati.h"
 
 #include <QLayout>
@@ -21,9 +21,9 @@ void TfrmAllegaCartella::CostruisciDisegno() {
         {ui->txtFile03, ui->txtDesc03, ui->btnSfoglia03, ui->btnApri03, ui->imgCancella03},
     }};
     // A fixed border at the size the design takes, in the middle of the screen.
-    senzaPulsantiNellaBarra(this);
+    SenzaPulsantiNellaBarra(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    centraSulloSchermo(this);
+    CentraSulloSchermo(this);
     for (int i = 0; i < static_cast<int>(slot_.size()); ++i) {
         const Slot& s = slot_[i];
         connect(s.sfoglia, &QPushButton::clicked, this, [this, i] { btnSfogliaClick(i); });
@@ -36,11 +36,6 @@ void TfrmAllegaCartella::CostruisciDisegno() {
 }
 
 TfrmAllegaCartella::~TfrmAllegaCartella() = default;
-
-void TfrmAllegaCartella::ImpostaModo(const QString& modo) {
-    PreparaDisegno();
-    ui->lblMemory->setText(modo);
-}
 
 void TfrmAllegaCartella::ImpostaAllegati(const AllegatiCliente& allegati) {
     PreparaDisegno();
@@ -65,15 +60,15 @@ AllegatiCliente TfrmAllegaCartella::Allegati() const {
 // is reported and leaves the slot as it was.
 void TfrmAllegaCartella::btnSfogliaClick(int slot) {
     const QString scelto =
-        interazione().scegliFile(this, QStringLiteral("Selezionare il file da allegare:"),
-                                 QStringLiteral("Tutti i file (*.*)|*"));
+        InterazioneCorrente().scegliFile(this, QStringLiteral("Selezionare il file da allegare:"),
+                                         QStringLiteral("Tutti i file (*.*)|*"));
     const EsitoAllegato esito = AllegaFile(
-        scelto, [this] { return interazione().domanda(this, DomandaSovrascriviAllegato); });
+        scelto, [this] { return InterazioneCorrente().domanda(this, DomandaSovrascriviAllegato); });
     if (esito.nome) {
         slot_[slot].file->setText(*esito.nome);
     }
     if (!esito.errore.isEmpty()) {
-        interazione().errore(this, esito.errore);
+        InterazioneCorrente().errore(this, esito.errore);
     }
 }
 
@@ -81,7 +76,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot) {
 // opens nothing.
 void TfrmAllegaCartella::btnApriClick(int slot) {
     if (const std::optional<QString> percorso = PercorsoAllegato(slot_[slot].file->text())) {
-        TMisc::Open(u'"' + *percorso + u'"');
+        TMisc::Open(*percorso);
     }
 }
 
@@ -94,13 +89,16 @@ void TfrmAllegaCartella::txtFileChange(int slot) {
     slot_[slot].apri->setEnabled(!TagliaVista(slot_[slot].file->text()).isEmpty());
 }
 
+std::optional<AllegatiCliente> TfrmAllegaCartella::Risultato() const {
+    if (result() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return Allegati();
+}
+
 // The card is not saved here: the attachments reach the archive with the
 // card's next save.
 void TfrmAllegaCartella::btnApplicaClick() {
-    if (Taglia(ui->lblMemory->text()) != QLatin1String("clienti") || frmClienti == nullptr) {
-        return;
-    }
-    frmClienti->ImpostaAllegati(Allegati());
     accept();
 }
 

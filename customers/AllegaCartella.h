@@ -1,16 +1,18 @@
 // The attachments window: the three files attached to a customer card, each
 // a bare file name and a description. It copies a chosen file into the
 // attachment folder, opens an attached file, clears a slot and, on "Applica e
-// chiudi", writes the slots back into the customer card. The card runs a
-// fresh one for each use (EseguiDialogo) and presets the mode and the slots.
+// chiudi", gives the slots back to the customer card. The card runs a fresh
+// one for each use (EseguiDialogo), presets the slots and writes back what
+// it receives.
 #pragma once
 
-#include "common/FinestraBase.h"
-#include "customers/Clienti.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "customers/Allegati.h"
 
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -29,13 +31,13 @@ public:
     TfrmAllegaCartella(const TfrmAllegaCartella&) = delete;
     TfrmAllegaCartella& operator=(const TfrmAllegaCartella&) = delete;
 
-    // The caller's mode in lblMemory: with "clienti" (trimmed) applying
-    // writes into the customer card; with any other nothing is applied.
-    void ImpostaModo(const QString& modo);
     // Presets the six edits.
     void ImpostaAllegati(const AllegatiCliente& allegati);
     // The six edits, trimmed.
     AllegatiCliente Allegati() const;
+    // The six edits, trimmed, once the window has closed by "Applica e
+    // chiudi"; nothing when it was cancelled.
+    std::optional<AllegatiCliente> Risultato() const;
 
     // Each on its own slot, 0 to 2.
     void btnSfogliaClick(int slot);

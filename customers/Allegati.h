@@ -5,12 +5,21 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
 inline const QString DomandaSovrascriviAllegato = QStringLiteral(
     "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso "
     "nome.\r\n\r\nSi vuole sovrascrivere il file esistente?");
+
+// The three attached files of a card: their bare names and descriptions.
+struct AllegatiCliente {
+    std::array<QString, 3> file;
+    std::array<QString, 3> descrizione;
+
+    bool operator==(const AllegatiCliente&) const = default;
+};
 
 // The folder, with its trailing separator.
 QString CartellaAllegati();
@@ -38,10 +47,14 @@ struct EsitoAllegato {
 // 1. its bare name, trimmed, is the name in the folder; a name that is not a
 //    bare file name, or that the card could not store as it is (longer than
 //    its field, or with a character outside Windows-1252), is refused;
-// 2. the folder is created when missing, with its missing parents;
-// 3. when the folder already holds that name, sovrascrivi asks whether to
+// 2. the chosen file is opened (FileScelto): anything but a regular file, or
+//    a link to one, is refused, naming what it is, and only the bytes it had
+//    when opened are copied;
+// 3. the folder is created when missing, with its missing parents;
+// 4. when the folder already holds that name, sovrascrivi asks whether to
 //    replace it; on No the slot takes the name and nothing is copied;
-// 4. the file is copied through the whole-file writer (ScriviFileIntero),
+// 5. the file is copied through the whole-file writer (ScriviFileIntero),
 //    so that a copy that fails leaves the folder as it was.
-// A failure in 1, 2 or 4 gives the error and leaves the slot's name alone.
+// A failure in 1, 2, 3 or 5 gives the error and leaves the slot's name alone;
+// nothing is written before 3.
 EsitoAllegato AllegaFile(const QString& scelto, const std::function<bool()>& sovrascrivi);

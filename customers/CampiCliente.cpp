@@ -1,7 +1,7 @@
 #include "customers/CampiCliente.h"
 
-#include "common/Numeri.h"
-#include "common/Testo.h"
+#include "common/nucleo/Numeri.h"
+#include "common/nucleo/Testo.h"
 
 #include <QUrl>
 
@@ -14,6 +14,49 @@ TSchedaCliente SchedaClienteNuova() {
 
 QString UscitaTariffa(const QString& testo) {
     return FormattaImporto(testo, 4).value_or(QStringLiteral("0,00"));
+}
+
+std::optional<CampoNonArchiviabile> CampoClienteTroppoLungo(const TSchedaCliente& scheda) {
+    // The fields as the card names them.
+    static constexpr const char* nomi[TSchedaCliente::NumeroCampi] = {
+        "Cognome e nome",
+        "Data di nascita",
+        "Comune di nascita",
+        "Provincia di nascita",
+        "Sesso",
+        "Telefono preferenziale",
+        "Residente in Via / Piazza e numero civico",
+        "Provincia di residenza",
+        "Comune di residenza",
+        "CAP",
+        "Modalità di pagamento",
+        "Tel. casa",
+        "Tel. ufficio",
+        "Tel. cellulare",
+        "Fax",
+        "E-mail",
+        "Codice fiscale",
+        "Carta di credito n.",
+        "Scadenza",
+        "Partita IVA",
+        "IBAN",
+        "Tipo e numero documento",
+        "Ente di rilascio",
+        "Data di rilascio",
+        "Veicolo",
+        "Targa",
+        "Tariffa oraria",
+        "Questioni in sospeso",
+        "Note",
+        "Da ricontattare",
+        "1° file allegato",
+        "2° file allegato",
+        "3° file allegato",
+        "Descrizione del 1° file allegato",
+        "Descrizione del 2° file allegato",
+        "Descrizione del 3° file allegato",
+    };
+    return ControllaLunghezze(TSchedaCliente::campi, scheda.valori, nomi);
 }
 
 const QStringList& Province() {

@@ -3,10 +3,12 @@
 // tax code goes to and the mail link.
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
+#include "common/nucleo/SchedaArchivio.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // A new card: every text empty, the tariff "0,00", not to be recontacted.
 TSchedaCliente SchedaClienteNuova();
@@ -15,6 +17,11 @@ TSchedaCliente SchedaClienteNuova();
 // at least two ("1,23456" gives "1,2346", "12" gives "12,00"); blank or not
 // a number gives "0,00".
 QString UscitaTariffa(const QString& testo);
+
+// The first field of the card that the archive cannot keep whole (the
+// tariff completed past its width), with the warning that names it by its
+// caption; nothing when every field fits.
+std::optional<CampoNonArchiviabile> CampoClienteTroppoLungo(const TSchedaCliente& scheda);
 
 // The 112 province codes of the two province lists, in their order.
 const QStringList& Province();

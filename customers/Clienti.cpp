@@ -1,27 +1,24 @@
 #include "customers/Clienti.h"
 #include "ui_Clienti.h"
 
-#include "checks/Carta.h"
-#include "checks/CodFisc.h"
-#include "checks/Iban.h"
-#include "checks/PartitaIVA.h"
-#include "common/Archivio.h"
-#include "common/Dialogo.h"
-#include "common/Guida.h"
-#include "common/Interazione.h"
-#include "common/Navigazione.h"
-#include "common/OpenURL.h"
-#include "common/RegoleCampi.h"
-#include "common/Suggerimenti.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
+#include "checks/AperturaControlli.h"
+#include "common/interfaccia/Dialogo.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/Navigazione.h"
+#include "common/interfaccia/OpenURL.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/interfaccia/Suggerimenti.h"
+#include "common/interfaccia/Tasti.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Testo.h"
 #include "customers/AllegaCartella.h"
+#include "customers/AperturaClienti.h"
 #include "customers/CampiCliente.h"
 #include "customers/ExpClienti.h"
 #include "customers/GuidaClienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/SchedaInformativa.h"
-#include "customers/TrovaClienti.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -33,7 +30,7 @@ TfrmClienti* frmClienti = nullptr;
 namespace {
 
 // A province list with no item chosen; its text stays.
-void senzaScelta(QComboBox* provincia) {
+void SenzaScelta(QComboBox* provincia) {
     const QString testo = provincia->currentText();
     provincia->setCurrentIndex(-1);
     provincia->setEditText(testo);
@@ -44,15 +41,16 @@ void senzaScelta(QComboBox* provincia) {
 // A failed save and a failed browse are both shown as errors on this card.
 TfrmClienti::TfrmClienti(QWidget* proprietario)
     : FinestraBase(proprietario), ui(Disegno<Ui::TfrmClienti>(this)), campi_(this),
-      scheda_(this, ui->lblPosizione, campi_, Riquadro::Errore) {
+      scheda_(this, ui->lblPosizione, campi_, Riquadro::Errore,
+              [] { return ArchivioContatti(PercorsoArchivioContatti()); }) {
     setWindowState(Qt::WindowMaximized);
     for (QComboBox* provincia : {ui->txtProvNasc, ui->txtProvRes}) {
         provincia->addItems(Province());
         provincia->setCurrentIndex(-1);
         // The chosen item is cleared before the field takes the focus.
-        suEvento(provincia, [provincia](QEvent* evento) {
+        SuEvento(provincia, [provincia](QEvent* evento) {
             if (evento->type() == QEvent::FocusIn) {
-                senzaScelta(provincia);
+                SenzaScelta(provincia);
             }
             return false;
         });
@@ -120,46 +118,35 @@ void TfrmClienti::FormClose() {
 }
 
 void TfrmClienti::cmdNuovoClick() {
-    senzaScelta(ui->txtProvNasc);
-    senzaScelta(ui->txtProvRes);
+    SenzaScelta(ui->txtProvNasc);
+    SenzaScelta(ui->txtProvRes);
     campi_.carica(SchedaClienteNuova());
     scheda_.svuotaNumero();
     ui->txtCliente->setFocus();
 }
 
-void TfrmClienti::scorri(Scorrimento comando) {
-    scheda_.scorri(ArchivioContatti(PercorsoArchivioContatti()), comando);
-}
-
-void TfrmClienti::cmdPrimoClick() {
-    scorri(Scorrimento::Primo);
-}
-
-void TfrmClienti::cmdIndietroClick() {
-    scorri(Scorrimento::Indietro);
-}
-
-void TfrmClienti::cmdAvantiClick() {
-    scorri(Scorrimento::Avanti);
-}
-
-void TfrmClienti::cmdUltimoClick() {
-    scorri(Scorrimento::Ultimo);
-}
-
 void TfrmClienti::cmdSalvaClick() {
     if (Taglia(ui->txtCliente->text()).isEmpty()) {
-        interazione().avviso(this, QStringLiteral("Attenzione: per salvare la scheda è necessario "
-                                                  "indicare il nome del cliente."));
+        InterazioneCorrente().avviso(
+            this, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                 "indicare il nome del cliente."));
         ui->txtCliente->setFocus();
         return;
     }
-    scheda_.salva(ArchivioContatti(PercorsoArchivioContatti()), Scheda());
+    const TSchedaCliente scheda = Scheda();
+    if (const auto lungo = CampoClienteTroppoLungo(scheda)) {
+        InterazioneCorrente().avviso(this, lungo->avviso);
+        if (QWidget* campo = campi_.controllo(static_cast<TSchedaCliente::Campo>(lungo->campo))) {
+            campo->setFocus();
+        }
+        return;
+    }
+    scheda_.salva(scheda);
 }
 
 void TfrmClienti::cmdDuplicaClick() {
     if (Numero() == 0) {
-        interazione().avviso(
+        InterazioneCorrente().avviso(
             this, QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto "
                                  "dopo che questa è stata inserita in archivio."));
         return;
@@ -168,61 +155,66 @@ void TfrmClienti::cmdDuplicaClick() {
     ImpostaAllegati({});
     scheda_.svuotaNumero();
     if (!ArchivioContatti(PercorsoArchivioContatti()).tocca()) {
-        interazione().errore(this, MessaggioAccessoArchivio);
+        InterazioneCorrente().errore(this, MessaggioAccessoArchivio);
         return;
     }
     ui->txtCliente->setFocus();
-    interazione().informazione(
+    InterazioneCorrente().informazione(
         this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
                              "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in "
                              "archivio."));
 }
 
-template <typename Controllo> void TfrmClienti::controlla(const QString& valore) {
-    EseguiDialogo<Controllo>(this, [&](Controllo& c) { c.ImpostaValore(Taglia(valore)); });
+void TfrmClienti::controlla(Controllo controllo, const QString& valore) {
+    ApriControllo(this, controllo, Taglia(valore));
 }
 
 void TfrmClienti::btnCodFiscClick() {
     // A tax code of digits only is a company's, which is its VAT number.
     const QString codice = ui->txtCodFisc->text();
-    if (CodiceFiscaleNumerico(codice)) {
-        controlla<TfrmPartitaIva>(codice);
-    } else {
-        controlla<TfrmCodFisc>(codice);
-    }
+    controlla(CodiceFiscaleNumerico(codice) ? Controllo::PartitaIva : Controllo::CodFisc, codice);
 }
 
 void TfrmClienti::btnPartitaIvaClick() {
-    controlla<TfrmPartitaIva>(ui->txtPartitaIva->text());
+    controlla(Controllo::PartitaIva, ui->txtPartitaIva->text());
 }
 
 void TfrmClienti::btnCartaClick() {
-    controlla<TfrmCarta>(ui->txtCarta->text());
+    controlla(Controllo::Carta, ui->txtCarta->text());
 }
 
 void TfrmClienti::btnIbanClick() {
-    controlla<TfrmIban>(ui->txtIban->text());
+    controlla(Controllo::Iban, ui->txtIban->text());
 }
 
 void TfrmClienti::btnEmailClick() {
     TMisc::Open(CollegamentoPosta(ui->txtEmail->text()));
 }
 
+// The slots applied there go onto the card; the archive changes only at the
+// next save.
 void TfrmClienti::cmdFileClick() {
-    EseguiDialogo<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella& allega) {
-        allega.ImpostaModo(QStringLiteral("clienti"));
-        allega.ImpostaAllegati(Allegati());
-    });
+    const std::optional<AllegatiCliente> allegati = EseguiDialogo<TfrmAllegaCartella>(
+        this, [this](TfrmAllegaCartella& allega) { allega.ImpostaAllegati(Allegati()); });
+    if (allegati) {
+        ImpostaAllegati(*allegati);
+    }
 }
 
-// The customer chosen there is loaded into this card.
+// The customer chosen there or in the recontact list is loaded into this
+// card, with its number.
 void TfrmClienti::cmdTrovaClick() {
-    EseguiDialogo<TfrmTrovaClienti>(
-        this, [](TfrmTrovaClienti& t) { t.ImpostaModo(QStringLiteral("clienti")); });
+    carica(ScegliCliente(this));
 }
 
 void TfrmClienti::cmdRicontattaClick() {
-    EseguiDialogo<TfrmRicontatta>(this);
+    carica(EseguiDialogo<TfrmRicontatta>(this));
+}
+
+void TfrmClienti::carica(const std::optional<ClienteScelto>& scelto) {
+    if (scelto) {
+        CaricaScheda(scelto->scheda, scelto->numero);
+    }
 }
 
 void TfrmClienti::cmdEsportaClick() {
@@ -253,73 +245,45 @@ void TfrmClienti::cmdEsciClick() {
 
 void TfrmClienti::regoleCampi() {
     ApplicaRegole({
-        {.campo = ui->txtCliente, .invio = ui->txtDataNasc, .cornice = ui->effCliente},
-        {.campo = ui->txtDataNasc, .invio = ui->txtComuneNasc, .cornice = ui->effDataNasc},
-        {.campo = ui->txtComuneNasc, .invio = ui->txtProvNasc, .cornice = ui->effComuneNasc},
+        {.campo = ui->txtCliente, .invio = ui->txtDataNasc},
+        {.campo = ui->txtDataNasc, .invio = ui->txtComuneNasc},
+        {.campo = ui->txtComuneNasc, .invio = ui->txtProvNasc},
         {.campo = ui->txtProvNasc,
          .invio = ui->txtSesso,
          .digitando = TagliaMaiuscolo,
-         .uscendo = TagliaMaiuscolo,
-         .cornice = ui->effProvNasc},
-        {.campo = ui->txtSesso,
-         .invio = ui->txtRecapito,
-         .digitando = MaiuscoloAscii,
-         .cornice = ui->effSesso},
-        {.campo = ui->txtRecapito, .invio = ui->txtIndirizzoRes, .cornice = ui->effRecapito},
-        {.campo = ui->txtIndirizzoRes, .invio = ui->txtProvRes, .cornice = ui->effIndirizzoRes},
+         .uscendo = TagliaMaiuscolo},
+        {.campo = ui->txtSesso, .invio = ui->txtRecapito, .digitando = MaiuscoloAscii},
+        {.campo = ui->txtRecapito, .invio = ui->txtIndirizzoRes},
+        {.campo = ui->txtIndirizzoRes, .invio = ui->txtProvRes},
         {.campo = ui->txtProvRes,
          .invio = ui->txtComuneRes,
          .digitando = TagliaMaiuscolo,
-         .uscendo = TagliaMaiuscolo,
-         .cornice = ui->effProvRes},
-        {.campo = ui->txtComuneRes, .invio = ui->txtCapRes, .cornice = ui->effComuneRes},
-        {.campo = ui->txtCapRes,
-         .invio = ui->txtEstremi,
-         .digitando = MaiuscoloAscii,
-         .cornice = ui->effCapRes},
-        {.campo = ui->txtEstremi, .invio = ui->txtTelCasa, .cornice = ui->effEstremi},
-        {.campo = ui->txtTelCasa, .invio = ui->txtTelUff, .cornice = ui->effTelCasa},
-        {.campo = ui->txtTelUff, .invio = ui->txtTelCel, .cornice = ui->effTelUff},
-        {.campo = ui->txtTelCel, .invio = ui->txtFax, .cornice = ui->effTelCel},
-        {.campo = ui->txtFax, .invio = ui->txtEmail, .cornice = ui->effFax},
-        {.campo = ui->txtEmail,
-         .invio = ui->txtCodFisc,
-         .digitando = Taglia,
-         .uscendo = Taglia,
-         .cornice = ui->effEmail},
-        {.campo = ui->txtCodFisc,
-         .invio = ui->txtCarta,
-         .digitando = TagliaMaiuscolo,
-         .cornice = ui->effCodFisc},
-        {.campo = ui->txtCarta,
-         .invio = ui->txtScadeCarta,
-         .filtro = Filtro::Cifre,
-         .cornice = ui->effCarta},
-        {.campo = ui->txtScadeCarta, .invio = ui->txtPartitaIva, .cornice = ui->effScadeCarta},
-        {.campo = ui->txtPartitaIva,
-         .invio = ui->txtIban,
-         .filtro = Filtro::Cifre,
-         .cornice = ui->effPartitaIva},
-        {.campo = ui->txtIban,
-         .invio = ui->txtDocumento,
-         .digitando = TagliaMaiuscolo,
-         .cornice = ui->effIban},
-        {.campo = ui->txtDocumento, .invio = ui->txtEnteRil, .cornice = ui->effDocumento},
-        {.campo = ui->txtEnteRil, .invio = ui->txtDataRil, .cornice = ui->effEnteRil},
-        {.campo = ui->txtDataRil, .invio = ui->txtVeicolo, .cornice = ui->effDataRil},
-        {.campo = ui->txtVeicolo, .invio = ui->txtTarga, .cornice = ui->effVeicolo},
-        {.campo = ui->txtTarga,
-         .invio = ui->txtPrezzo,
-         .digitando = TagliaMaiuscolo,
-         .cornice = ui->effTarga},
+         .uscendo = TagliaMaiuscolo},
+        {.campo = ui->txtComuneRes, .invio = ui->txtCapRes},
+        {.campo = ui->txtCapRes, .invio = ui->txtEstremi, .digitando = MaiuscoloAscii},
+        {.campo = ui->txtEstremi, .invio = ui->txtTelCasa},
+        {.campo = ui->txtTelCasa, .invio = ui->txtTelUff},
+        {.campo = ui->txtTelUff, .invio = ui->txtTelCel},
+        {.campo = ui->txtTelCel, .invio = ui->txtFax},
+        {.campo = ui->txtFax, .invio = ui->txtEmail},
+        {.campo = ui->txtEmail, .invio = ui->txtCodFisc, .digitando = Taglia, .uscendo = Taglia},
+        {.campo = ui->txtCodFisc, .invio = ui->txtCarta, .digitando = TagliaMaiuscolo},
+        {.campo = ui->txtCarta, .invio = ui->txtScadeCarta, .filtro = Filtro::Cifre},
+        {.campo = ui->txtScadeCarta, .invio = ui->txtPartitaIva},
+        {.campo = ui->txtPartitaIva, .invio = ui->txtIban, .filtro = Filtro::Cifre},
+        {.campo = ui->txtIban, .invio = ui->txtDocumento, .digitando = TagliaMaiuscolo},
+        {.campo = ui->txtDocumento, .invio = ui->txtEnteRil},
+        {.campo = ui->txtEnteRil, .invio = ui->txtDataRil},
+        {.campo = ui->txtDataRil, .invio = ui->txtVeicolo},
+        {.campo = ui->txtVeicolo, .invio = ui->txtTarga},
+        {.campo = ui->txtTarga, .invio = ui->txtPrezzo, .digitando = TagliaMaiuscolo},
         {.campo = ui->txtPrezzo,
          .invio = ui->txtQuestioni,
          .filtro = Filtro::CifreVirgola,
-         .uscendo = UscitaTariffa,
-         .cornice = ui->effPrezzo},
+         .uscendo = UscitaTariffa},
         // Enter skips the check box.
-        {.campo = ui->txtQuestioni, .invio = ui->txtNote, .cornice = ui->effQuestioni},
-        {.campo = ui->txtNote, .invio = ui->txtCliente, .cornice = ui->effNote},
+        {.campo = ui->txtQuestioni, .invio = ui->txtNote},
+        {.campo = ui->txtNote, .invio = ui->txtCliente},
     });
 }
 
@@ -377,10 +341,6 @@ void TfrmClienti::comandi() {
         {ui->cmdEsporta, &TfrmClienti::cmdEsportaClick},
         {ui->cmdGuida, &TfrmClienti::cmdGuidaClick},
         {ui->cmdEsci, &TfrmClienti::cmdEsciClick},
-        {ui->cmdPrimo, &TfrmClienti::cmdPrimoClick},
-        {ui->cmdIndietro, &TfrmClienti::cmdIndietroClick},
-        {ui->cmdAvanti, &TfrmClienti::cmdAvantiClick},
-        {ui->cmdUltimo, &TfrmClienti::cmdUltimoClick},
         {ui->btnCodFisc, &TfrmClienti::btnCodFiscClick},
         {ui->btnPartitaIva, &TfrmClienti::btnPartitaIvaClick},
         {ui->btnCarta, &TfrmClienti::btnCartaClick},

@@ -1,29 +1,23 @@
 // The customer card: the operator keeps the cards of the regular customers,
 // browses the archive "Contatti.qdv", saves and duplicates cards, checks the
-// identifiers and writes to a customer. Other windows reach it only through
-// frmClienti's public methods below: the customer search and the recontact
-// list load a record, the attachments window reads and writes the six
-// attachment labels, the card's print reads the card as on screen.
+// identifiers and writes to a customer. The launcher shows it; the customer
+// search, the recontact list and the attachments window that it opens give
+// their choice back, and the card writes it into its own controls.
 #pragma once
 
-#include "common/FinestraBase.h"
-#include "common/FinestraScheda.h"
+#include "checks/AperturaControlli.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/FinestraScheda.h"
+#include "customers/Allegati.h"
+#include "customers/AperturaClienti.h"
 
 #include <QWidget>
-#include <array>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmClienti;
 }
-
-// The three attached files of a card: their bare names and descriptions.
-struct AllegatiCliente {
-    std::array<QString, 3> file;
-    std::array<QString, 3> descrizione;
-
-    bool operator==(const AllegatiCliente&) const = default;
-};
 
 class TfrmClienti : public FinestraBase<QWidget> {
     Q_OBJECT
@@ -52,10 +46,6 @@ public:
     void FormClose() override;
 
     void cmdNuovoClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdSalvaClick();
     void cmdDuplicaClick();
     void btnCodFiscClick();
@@ -75,9 +65,10 @@ public:
 
 private:
     void scorrimento();
-    void scorri(Scorrimento comando);
-    // Opens a check window with the value to check.
-    template <typename Controllo> void controlla(const QString& valore);
+    // Opens a check window with the value to check, trimmed.
+    void controlla(Controllo controllo, const QString& valore);
+    // Loads a customer chosen in the search or the recontact list.
+    void carica(const std::optional<ClienteScelto>& scelto);
 
     void regoleCampi();
     void suggerimenti();

@@ -3,7 +3,7 @@
 // sorted lists, each with its record number.
 #pragma once
 
-#include "common/VociElenco.h"
+#include "common/nucleo/VociElenco.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "customers/ElencoClienti.h"
 
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 
 bool ElencaClienti(const QString& percorsoArchivio, TSchedaCliente::Campo coda,
                    const std::function<bool(const VistaRecord<TSchedaCliente>&)>& scelto,

@@ -2,10 +2,10 @@
 // to recontact): the customers picked, each as its customer line.
 #pragma once
 
-#include "common/Record.h"
-#include "common/RigheElenco.h"
-#include "common/VistaRecord.h"
-#include "common/VociElenco.h"
+#include "common/nucleo/Record.h"
+#include "common/nucleo/RigheElenco.h"
+#include "common/nucleo/VistaRecord.h"
+#include "common/nucleo/VociElenco.h"
 
 #include <QString>
 #include <functional>

@@ -3,8 +3,8 @@
 // the recontact flag and the attachments are not exported.
 #pragma once
 
-#include "common/ModelloEsportazione.h"
-#include "common/Record.h"
+#include "common/nucleo/ModelloEsportazione.h"
+#include "common/nucleo/Record.h"
 
 #include <QString>
 #include <array>

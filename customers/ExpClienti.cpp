@@ -1,6 +1,6 @@
 #include "customers/ExpClienti.h"
 
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/EsportazioneClienti.h"
 
 TfrmExpClienti* frmExpClienti = nullptr;

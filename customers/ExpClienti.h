@@ -2,7 +2,7 @@
 // export button opens a fresh one each time.
 #pragma once
 
-#include "common/FinestraEsportazione.h"
+#include "common/interfaccia/FinestraEsportazione.h"
 
 class TfrmExpClienti : public FinestraEsportazione {
     Q_OBJECT

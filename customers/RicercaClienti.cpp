@@ -1,6 +1,6 @@
 #include "customers/RicercaClienti.h"
 
-#include "common/CriteriRicerca.h"
+#include "common/nucleo/CriteriRicerca.h"
 #include "customers/ElencoClienti.h"
 
 EsitoRicercaClienti CercaClienti(const QString& percorsoArchivio, const FiltriClienti& filtri) {

@@ -4,8 +4,8 @@
 // each with its record number.
 #pragma once
 
-#include "common/Record.h"
-#include "common/VociElenco.h"
+#include "common/nucleo/Record.h"
+#include "common/nucleo/VociElenco.h"
 
 #include <QString>
 #include <array>

@@ -1,8 +1,7 @@
 #include "customers/Ricontatta.h"
 #include "ui_Ricontatta.h"
 
-#include "common/Archivio.h"
-#include "customers/Clienti.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/ClientiDaRicontattare.h"
 
 TfrmRicontatta* frmRicontatta = nullptr;
@@ -26,9 +25,6 @@ void TfrmRicontatta::FormShow() {
     chiave()->setFocus();
 }
 
-// The card shows the record's number, so a later save overwrites it.
 void TfrmRicontatta::scegli(qint64 numero) {
-    if (const auto scheda = ArchivioContatti(PercorsoArchivioContatti()).leggi(numero)) {
-        frmClienti->CaricaScheda(*scheda, numero);
-    }
+    scelto_ = LeggiScelta(ArchivioContatti(PercorsoArchivioContatti()), numero);
 }

@@ -1,13 +1,15 @@
 // The customers to recontact: every card marked "Da ricontattare", one line
 // each ending with the pending issues. The operator finds a text in the
-// list, prints it, or loads a customer into the customer card with a
-// double-click. The customer card runs a fresh one for each use
-// (EseguiDialogo).
+// list, prints it, or chooses a customer with a double-click, which closes
+// the window. The customer card runs a fresh one for each use
+// (EseguiDialogo) and loads the customer chosen.
 #pragma once
 
-#include "common/FinestraElenco.h"
+#include "common/interfaccia/FinestraElenco.h"
+#include "customers/AperturaClienti.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmRicontatta;
@@ -23,12 +25,16 @@ public:
     // Reads the archive and lists the customers to recontact.
     void FormShow() override;
 
+    // The customer chosen, once the window has closed.
+    std::optional<ClienteScelto> Risultato() const { return scelto_; }
+
 private:
     void CostruisciDisegno() override;
-    // Loads the customer into the customer card.
+    // Reads the card chosen.
     void scegli(qint64 numero) override;
 
     std::unique_ptr<Ui::TfrmRicontatta> ui;
+    std::optional<ClienteScelto> scelto_;
 };
 
 extern TfrmRicontatta* frmRicontatta;

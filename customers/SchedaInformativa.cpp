@@ -1,12 +1,12 @@
 #include "customers/SchedaInformativa.h"
 
-#include "common/CartellaProgramma.h"
-#include "common/Formati.h"
-#include "common/Interazione.h"
-#include "common/OpenURL.h"
-#include "common/Orologio.h"
-#include "common/Report.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/OpenURL.h"
+#include "common/interfaccia/Report.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/Formati.h"
+#include "common/nucleo/Orologio.h"
+#include "common/nucleo/Testo.h"
 
 #include <array>
 
@@ -54,7 +54,7 @@ constexpr std::array<Riga, 24> righe{{
 
 constexpr int rigaTariffa = 22;
 
-QString valore(const Riga& riga, const TSchedaCliente& scheda) {
+QString Valore(const Riga& riga, const TSchedaCliente& scheda) {
     QString testo = QString::fromUtf8(riga.prima) + Taglia(scheda[riga.campi[0]]);
     if (riga.quanti == 2) {
         testo += QString::fromUtf8(riga.tra) + Taglia(scheda[riga.campi[1]]);
@@ -62,7 +62,7 @@ QString valore(const Riga& riga, const TSchedaCliente& scheda) {
     return testo;
 }
 
-Report schedaCompilata(const TSchedaCliente& scheda, UscitaScheda uscita) {
+Report SchedaCompilata(const TSchedaCliente& scheda, UscitaScheda uscita) {
     Report report = Report::perNome(nomeReport);
     report.pagina(0).orientamento = QPageLayout::Portrait;
     CompilaSchedaInformativa(report, scheda, uscita);
@@ -82,38 +82,38 @@ void CompilaSchedaInformativa(Report& report, const TSchedaCliente& scheda, Usci
         }
         const QString numero = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
         report.impostaTesto(QStringLiteral("titCampo") + numero, didascalia);
-        report.impostaTesto(QStringLiteral("txtCampo") + numero, valore(riga, scheda));
+        report.impostaTesto(QStringLiteral("txtCampo") + numero, Valore(riga, scheda));
     }
-    const QDateTime adesso = Orologio::adesso();
+    const QDateTime adesso = Orologio::Adesso();
     report.impostaTesto(QStringLiteral("txtCalce"),
                         QStringLiteral("Stampa eseguita in data ") +
-                            Formati::scriviData(adesso.date()) + QStringLiteral(" alle ore ") +
+                            Formati::ScriviData(adesso.date()) + QStringLiteral(" alle ore ") +
                             adesso.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
 bool StampaSchedaInformativa(QWidget* finestra, const TSchedaCliente& scheda) {
     bool stampata = false;
     EseguiReport(finestra,
-                 [&] { stampata = schedaCompilata(scheda, UscitaScheda::Carta).stampa(finestra); });
+                 [&] { stampata = SchedaCompilata(scheda, UscitaScheda::Carta).stampa(finestra); });
     return stampata;
 }
 
 void AnteprimaSchedaInformativa(QWidget* finestra, const TSchedaCliente& scheda) {
     EseguiReport(finestra,
-                 [&] { schedaCompilata(scheda, UscitaScheda::Carta).anteprima(finestra); });
+                 [&] { SchedaCompilata(scheda, UscitaScheda::Carta).anteprima(finestra); });
 }
 
 QString PercorsoContattoPdf() {
-    return CartellaProgramma::file(QStringLiteral("Contatto.pdf"));
+    return CartellaProgramma::File(QStringLiteral("Contatto.pdf"));
 }
 
 bool EsportaSchedaInformativa(QWidget* finestra, const TSchedaCliente& scheda) {
     const QString percorso = PercorsoContattoPdf();
     const bool scritta = EseguiReport(finestra, [&] {
-        schedaCompilata(scheda, UscitaScheda::Pdf).esportaPdf(percorso, nomeReport, nomeReport);
+        SchedaCompilata(scheda, UscitaScheda::Pdf).esportaPdf(percorso, nomeReport, nomeReport);
     });
-    if (scritta && interazione().domanda(finestra, DomandaApriContattoPdf)) {
-        TMisc::Open(u'"' + percorso + u'"');
+    if (scritta && InterazioneCorrente().domanda(finestra, DomandaApriContattoPdf)) {
+        TMisc::Open(percorso);
     }
     return scritta;
 }

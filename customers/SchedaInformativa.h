@@ -4,7 +4,7 @@
 // (saved or not), each trimmed; nothing is checked first.
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 
 #include <QString>
 

@@ -1,15 +1,16 @@
 // The customer search window: the operator types words into one or more of
 // ten filters, the window lists every customer card that holds them, and
-// then finds a text in the list, prints the list, or copies a customer into
-// the window that opened the search with a double-click. Its callers run a
-// fresh one for each use (EseguiDialogo) and preset their mode: the customer
-// card "clienti", the receipt card "ricevute", the income statement request
-// "riepilogo".
+// then finds a text in the list, prints the list, or chooses a customer with
+// a double-click, which closes the window. Its callers run a fresh one for
+// each use (ScegliCliente, customers/AperturaClienti.h) and receive the
+// customer chosen.
 #pragma once
 
-#include "common/FinestraRicerca.h"
+#include "common/interfaccia/FinestraRicerca.h"
+#include "customers/AperturaClienti.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmTrovaClienti;
@@ -22,14 +23,18 @@ public:
     explicit TfrmTrovaClienti(QWidget* proprietario = nullptr);
     ~TfrmTrovaClienti() override;
 
+    // The customer chosen, once the window has closed.
+    std::optional<ClienteScelto> Risultato() const { return scelto_; }
+
 private:
     void CostruisciDisegno() override;
     // The customer archive "Contatti.qdv".
     EsitoRicerca cerca() const override;
-    // Copies the customer into the caller that the mode names.
+    // Reads the card chosen.
     void scegli(qint64 numero) override;
 
     std::unique_ptr<Ui::TfrmTrovaClienti> ui;
+    std::optional<ClienteScelto> scelto_;
 };
 
 extern TfrmTrovaClienti* frmTrovaClienti;

@@ -1,15 +1,15 @@
 // Any text through the date reader: a date read is a real date, and its
 // "dd/mm/yyyy" text reads back as the same date.
-#include "common/Date.h"
-#include "common/Formati.h"
-#include "common/Orologio.h"
+#include "common/nucleo/Date.h"
+#include "common/nucleo/Formati.h"
+#include "common/nucleo/Orologio.h"
 #include "fuzz/Verifica.h"
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Orologio::imposta(QDateTime(QDate(2026, 12, 14), QTime(10, 30, 15)));
-    Formati::impostaSeparatoreData(u'/');
+    Orologio::Imposta(QDateTime(QDate(2026, 12, 14), QTime(10, 30, 15)));
+    Formati::ImpostaSeparatoreData(u'/');
     return 0;
 }
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     VERIFICA(data.has_value() == DataValida(testo));
     if (data) {
         VERIFICA(data->isValid() && data->year() >= 1 && data->year() <= 9999);
-        VERIFICA(LeggiData(Formati::scriviData(*data)) == data);
+        VERIFICA(LeggiData(Formati::ScriviData(*data)) == data);
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 // Any text through the decimal reader, the general number text and the
 // amount-text rule: a value read is finite, its general text reads back as
 // the same value to 15 digits, and an amount text reads back as its rounding.
-#include "common/Numeri.h"
+#include "common/nucleo/Numeri.h"
 #include "fuzz/Verifica.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@
 
 namespace {
 
-bool vicini(double a, double b) {
+bool Vicini(double a, double b) {
     return std::fabs(a - b) <= 1e-14 * std::max(std::fabs(a), std::fabs(b)) ||
            std::fabs(a - b) < 1e-300;
 }
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     VERIFICA(std::isfinite(*valore));
 
     const std::optional<double> riletto = LeggiDecimale(ScriviNumero(*valore));
-    VERIFICA(riletto && vicini(*riletto, *valore));
+    VERIFICA(riletto && Vicini(*riletto, *valore));
 
     for (const int decimali : {2, 4}) {
         const std::optional<QString> importo = FormattaImporto(testo, decimali);
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         // the completed text no longer reads as.
         if (std::fabs(arrotondato) < 1e14) {
             const std::optional<double> letto = LeggiDecimale(*importo);
-            VERIFICA(letto && vicini(*letto, arrotondato));
+            VERIFICA(letto && Vicini(*letto, arrotondato));
             const double mezzo = 0.5 * std::pow(10.0, -decimali);
             VERIFICA(std::fabs(arrotondato - *valore) <= mezzo + 1e-15 * std::fabs(*valore));
         }

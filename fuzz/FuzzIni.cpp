@@ -1,8 +1,8 @@
 // Any bytes as a settings file, with a key written into it: the key reads
 // back before and after the file is written out and read in again, and
 // writing out what was read in gives the same bytes.
-#include "common/CodicePagina.h"
-#include "common/Ini.h"
+#include "common/nucleo/CodicePagina.h"
+#include "common/nucleo/Ini.h"
 #include "fuzz/Verifica.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -11,9 +11,9 @@ namespace {
 
 // A name or value that a line of the file can hold: one line, no blanks at
 // the ends (reading trims them), without the characters given.
-QString testoDiRiga(FuzzedDataProvider& dati, const QString& vietati) {
+QString TestoDiRiga(FuzzedDataProvider& dati, const QString& vietati) {
     const std::string byte = dati.ConsumeRandomLengthString(40);
-    QString testo = CodicePagina::daWindows1252(QByteArrayView(byte.data(), byte.size()));
+    QString testo = CodicePagina::DaWindows1252(QByteArrayView(byte.data(), byte.size()));
     testo.removeIf([&vietati](QChar c) { return c == u'\r' || c == u'\n' || vietati.contains(c); });
     return testo.trimmed();
 }
@@ -22,12 +22,12 @@ QString testoDiRiga(FuzzedDataProvider& dati, const QString& vietati) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dimensione) {
     FuzzedDataProvider dati(byte, dimensione);
-    const QString sezione = testoDiRiga(dati, QStringLiteral("]"));
-    QString chiave = testoDiRiga(dati, QStringLiteral("="));
+    const QString sezione = TestoDiRiga(dati, QStringLiteral("]"));
+    QString chiave = TestoDiRiga(dati, QStringLiteral("="));
     if (chiave.startsWith(u';') || chiave.startsWith(u'[')) {
         chiave.prepend(u'k');
     }
-    QString valore = testoDiRiga(dati, {});
+    QString valore = TestoDiRiga(dati, {});
     if (valore.size() >= 2 && (valore.front() == u'"' || valore.front() == u'\'') &&
         valore.back() == valore.front()) {
         valore.append(u'.'); // a quoted value reads without its quotes

@@ -2,9 +2,9 @@
 // a field, every text fits its field and is trimmed, and storing what was
 // read and reading it again gives the same texts; the list line written from
 // the bytes as stored is the line of the texts read.
-#include "common/Record.h"
-#include "common/RigheElenco.h"
-#include "common/Testo.h"
+#include "common/nucleo/Record.h"
+#include "common/nucleo/RigheElenco.h"
+#include "common/nucleo/Testo.h"
 #include "fuzz/Verifica.h"
 
 #include <cstdint>
@@ -12,13 +12,13 @@
 
 namespace {
 
-void verificaRighe(QByteArrayView byte, const TRicevuta& letto) {
+void VerificaRighe(QByteArrayView byte, const TRicevuta& letto) {
     VociElenco voci;
     AccodaRigaRicevuta(voci, VistaRecord<TRicevuta>(byte), 1);
     VERIFICA(voci.riga(0) == RigaRicevuta(letto));
 }
 
-void verificaRighe(QByteArrayView byte, const TSchedaCliente& letto) {
+void VerificaRighe(QByteArrayView byte, const TSchedaCliente& letto) {
     for (const TSchedaCliente::Campo coda : {TSchedaCliente::Note, TSchedaCliente::Questioni}) {
         VociElenco voci;
         AccodaRigaElenco(voci, VistaRecord<TSchedaCliente>(byte), coda, 1);
@@ -26,7 +26,7 @@ void verificaRighe(QByteArrayView byte, const TSchedaCliente& letto) {
     }
 }
 
-template <typename Record> void verifica(const std::uint8_t* dati, std::size_t dimensione) {
+template <typename Record> void Verifica(const std::uint8_t* dati, std::size_t dimensione) {
     // Exactly one record, so that reading past it shows as a fault.
     QByteArray byte(Record::dimensione, '\0');
     std::memcpy(byte.data(), dati, std::min<std::size_t>(dimensione, Record::dimensione));
@@ -47,13 +47,13 @@ template <typename Record> void verifica(const std::uint8_t* dati, std::size_t d
         }
     }
     VERIFICA(Decodifica<Record>(scritto).valori == letto.valori);
-    verificaRighe(byte, letto);
+    VerificaRighe(byte, letto);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
-    verifica<TRicevuta>(dati, dimensione);
-    verifica<TSchedaCliente>(dati, dimensione);
+    Verifica<TRicevuta>(dati, dimensione);
+    Verifica<TSchedaCliente>(dati, dimensione);
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "receipts/CalcoloSosta.h"
 
-#include "common/Date.h"
-#include "common/Numeri.h"
-#include "common/Testo.h"
+#include "common/nucleo/Date.h"
+#include "common/nucleo/Numeri.h"
+#include "common/nucleo/Testo.h"
 
 #include <QDate>
 #include <variant>

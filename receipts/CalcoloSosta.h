@@ -3,7 +3,7 @@
 // Everything works on the texts of the card's fields, held in a TRicevuta.
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 
 #include <QString>
 #include <optional>

@@ -1,10 +1,8 @@
 #include "receipts/Calendario.h"
 #include "ui_Calendario.h"
 
-#include "common/Finestra.h"
-#include "common/Formati.h"
-#include "common/Orologio.h"
-#include "receipts/Ricevute.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/nucleo/Orologio.h"
 
 TfrmCalendario* frmCalendario = nullptr;
 
@@ -13,34 +11,18 @@ TfrmCalendario::TfrmCalendario(QWidget* proprietario) : FinestraBase(proprietari
 void TfrmCalendario::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmCalendario>(this);
     adjustSize();
-    bordoFissoSenzaPulsanti(this);
-    centraSulProprietario(this);
-    ui->calAppuntamenti->setSelectedDate(Orologio::oggi());
+    BordoFissoSenzaPulsanti(this);
+    CentraSulProprietario(this);
+    ui->calAppuntamenti->setSelectedDate(Orologio::Oggi());
     connect(ui->btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
 }
 
 TfrmCalendario::~TfrmCalendario() = default;
 
-void TfrmCalendario::ImpostaModo(const QString& modo) {
-    PreparaDisegno();
-    ui->lblMemory->setText(modo);
-}
-
 void TfrmCalendario::btnImportaDataClick() {
-    const std::pair<QString, TRicevuta::Campo> modi[] = {
-        {QStringLiteral("ricevute_data"), TRicevuta::Data},
-        {QStringLiteral("ricevute_datainizio"), TRicevuta::DataInizio},
-        {QStringLiteral("ricevute_datafine"), TRicevuta::DataFine},
-    };
-    for (const auto& [modo, campo] : modi) {
-        if (ui->lblMemory->text() == modo) {
-            frmRicevute->ImpostaCampo(campo,
-                                      Formati::scriviData(ui->calAppuntamenti->selectedDate()));
-            accept();
-            return;
-        }
-    }
+    data_ = ui->calAppuntamenti->selectedDate();
+    accept();
 }
 
 void TfrmCalendario::btnAnnullaClick() {

@@ -1,12 +1,15 @@
-// The date picker: a month calendar whose date goes into one of the receipt
-// card's date edits, chosen by the mode the card writes into lblMemory. The
-// card runs a fresh one for each use (EseguiDialogo) and presets the mode.
+// The date picker: a month calendar that opens on today; "Importa" gives the
+// date chosen back to the receipt card, which puts it into the date edit the
+// picker was opened from. The card runs a fresh one for each use
+// (EseguiDialogo).
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
+#include <QDate>
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmCalendario;
@@ -21,8 +24,9 @@ public:
     TfrmCalendario(const TfrmCalendario&) = delete;
     TfrmCalendario& operator=(const TfrmCalendario&) = delete;
 
-    // The caller's mode: which date edit of the receipt card takes the date.
-    void ImpostaModo(const QString& modo);
+    // The date imported, once the window has closed; nothing when it was
+    // cancelled.
+    std::optional<QDate> Risultato() const { return data_; }
 
     void btnImportaDataClick();
     void btnAnnullaClick();
@@ -31,6 +35,7 @@ private:
     void CostruisciDisegno() override;
 
     std::unique_ptr<Ui::TfrmCalendario> ui;
+    std::optional<QDate> data_;
 };
 
 extern TfrmCalendario* frmCalendario;

@@ -2,7 +2,7 @@
 // card as it stands on screen (it need not be saved).
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 
 #include <QString>
 

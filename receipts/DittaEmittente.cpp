@@ -1,6 +1,6 @@
 #include "receipts/DittaEmittente.h"
 
-#include "common/Impostazione.h"
+#include "common/nucleo/Impostazione.h"
 
 namespace {
 const Impostazione denominazione{QStringLiteral("Logo.ini"), QStringLiteral("Ditta Emittente"),

@@ -1,7 +1,7 @@
 #include "receipts/EsportazioneRicevute.h"
 
-#include "common/Archivio.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Testo.h"
 
 namespace {
 

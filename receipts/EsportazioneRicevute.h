@@ -2,8 +2,8 @@
 // receipt and the export file "Ricevute_e_Tagliandi.xls".
 #pragma once
 
-#include "common/ModelloEsportazione.h"
-#include "common/Record.h"
+#include "common/nucleo/ModelloEsportazione.h"
+#include "common/nucleo/Record.h"
 
 #include <QString>
 #include <array>

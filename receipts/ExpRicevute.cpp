@@ -1,7 +1,6 @@
 #include "receipts/ExpRicevute.h"
 
 #include "receipts/EsportazioneRicevute.h"
-#include "receipts/Ricevute.h"
 
 TfrmExpRicevute* frmExpRicevute = nullptr;
 
@@ -13,5 +12,5 @@ TfrmExpRicevute::TfrmExpRicevute(QWidget* proprietario)
            QStringLiteral("tutte le ricevute e tutti i tagliandi emessi nell'anno solare")}) {}
 
 bool TfrmExpRicevute::carica(ModelloEsportazione& modello) const {
-    return CaricaRicevute(modello, frmRicevute->Archivio());
+    return CaricaRicevute(modello, archivio_);
 }

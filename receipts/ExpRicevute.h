@@ -1,8 +1,9 @@
 // The export of the open year's receipt archive to "Ricevute_e_Tagliandi.xls":
-// the receipt card's export button opens a fresh one each time.
+// the receipt card's export button opens a fresh one each time and hands it
+// the archive.
 #pragma once
 
-#include "common/FinestraEsportazione.h"
+#include "common/interfaccia/FinestraEsportazione.h"
 
 class TfrmExpRicevute : public FinestraEsportazione {
     Q_OBJECT
@@ -10,9 +11,13 @@ class TfrmExpRicevute : public FinestraEsportazione {
 public:
     explicit TfrmExpRicevute(QWidget* proprietario = nullptr);
 
+    // The archive to export (its full path), before the window is shown.
+    void ImpostaArchivio(const QString& archivio) { archivio_ = archivio; }
+
 private:
-    // The archive the receipt card has open.
     bool carica(ModelloEsportazione& modello) const override;
+
+    QString archivio_;
 };
 
 extern TfrmExpRicevute* frmExpRicevute;

@@ -1,7 +1,7 @@
 #include "receipts/FinestraStampa.h"
 
-#include "common/Finestra.h"
-#include "common/Report.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/Report.h"
 #include "receipts/DittaEmittente.h"
 
 #include <QLineEdit>
@@ -9,8 +9,8 @@
 
 void FinestraStampa::collega(QPushButton* btnStampa, QPushButton* btnAnnulla,
                              QLineEdit* txtDenominazioneDitta) {
-    bordoFissoSenzaPulsanti(this);
-    centraSulProprietario(this);
+    BordoFissoSenzaPulsanti(this);
+    CentraSulProprietario(this);
     ditta_ = txtDenominazioneDitta;
     ditta_->hide();
     connect(btnStampa, &QPushButton::clicked, this, &FinestraStampa::btnStampaClick);

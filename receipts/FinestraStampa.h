@@ -3,7 +3,7 @@
 // name read when the window is shown, and the printing of a layout.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 #include "receipts/DatiScheda.h"
 
 #include <QDialog>

@@ -1,17 +1,21 @@
 #include "receipts/ImmagineLogo.h"
 
-#include "common/AccessoFile.h"
-#include "common/CartellaProgramma.h"
-#include "common/ScritturaFile.h"
+#include "common/nucleo/AccessoFile.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/FileScelto.h"
+#include "common/nucleo/RegistroFile.h"
+#include "common/nucleo/ScritturaFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace {
 
-QImage disegnaLogoPredefinito() {
+QImage DisegnaLogoPredefinito() {
     QImage immagine(297, 184, QImage::Format_RGB32);
     immagine.fill(Qt::white);
     QSvgRenderer disegno(QStringLiteral(":/ricevute/imgTemp.svg"));
@@ -22,7 +26,7 @@ QImage disegnaLogoPredefinito() {
 }
 
 // The picture as plain 24-bit colour: what every program reading bitmaps takes.
-QImage opaca(const QImage& immagine) {
+QImage Opaca(const QImage& immagine) {
     if (!immagine.hasAlphaChannel()) {
         return immagine.convertToFormat(QImage::Format_RGB32);
     }
@@ -33,16 +37,22 @@ QImage opaca(const QImage& immagine) {
     return piena;
 }
 
-QImage leggiImmagine(QImageReader& lettore) {
+// The picture the reader gives, or the default logo; a picture that cannot
+// be read is logged.
+QImage LeggiImmagine(QImageReader& lettore, const QString& percorso) {
     lettore.setDecideFormatFromContent(true);
     const QImage immagine = lettore.read();
-    return immagine.isNull() ? LogoPredefinito() : immagine;
+    if (immagine.isNull()) {
+        RegistroFile::Guasto("lettura dell'immagine", percorso, lettore.errorString());
+        return LogoPredefinito();
+    }
+    return immagine;
 }
 
 } // namespace
 
 QImage LogoPredefinito() {
-    static const QImage predefinito = disegnaLogoPredefinito();
+    static const QImage predefinito = DisegnaLogoPredefinito();
     return predefinito;
 }
 
@@ -52,32 +62,45 @@ QImage LogoBianco() {
     return bianco;
 }
 
-QImage CaricaImmagine(const QString& percorso) {
-    QImageReader lettore(percorso);
-    return leggiImmagine(lettore);
+ImmagineScelta CaricaImmagine(const QString& percorso) {
+    FileScelto file(percorso);
+    if (file.esito() == FileScelto::Esito::NonOrdinario) {
+        return {QImage(), QStringLiteral("Attenzione: il file \"%1\" non può essere usato come "
+                                         "logo: non è un file ordinario, ma %2.")
+                              .arg(percorso, file.natura())};
+    }
+    if (file.esito() != FileScelto::Esito::Aperto) {
+        return {LogoPredefinito(), {}};
+    }
+    QImageReader lettore(&file);
+    return {LeggiImmagine(lettore, percorso), {}};
 }
 
 QString PercorsoLogo() {
-    return CartellaProgramma::file(QStringLiteral("Logo.bmp"));
+    return CartellaProgramma::File(QStringLiteral("Logo.bmp"));
 }
 
 QImage CaricaLogo() {
     AccessoFile::Descrittore descrittore =
-        AccessoFile::apri(PercorsoLogo(), AccessoFile::Modo::Lettura, false);
+        AccessoFile::Apri(PercorsoLogo(), AccessoFile::Modo::Lettura, false);
     QFile file;
     if (!descrittore.valido() ||
         !file.open(descrittore.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         return LogoPredefinito();
     }
     QImageReader lettore(&file);
-    return leggiImmagine(lettore);
+    return LeggiImmagine(lettore, PercorsoLogo());
 }
 
 bool SalvaBitmap(const QImage& immagine, const QString& percorso) {
-    if (immagine.isNull()) {
+    QBuffer bitmap;
+    bitmap.open(QIODevice::WriteOnly);
+    QImageWriter scrittore(&bitmap, "BMP");
+    if (immagine.isNull() || !scrittore.write(Opaca(immagine))) {
+        RegistroFile::Guasto("scrittura dell'immagine", percorso,
+                             immagine.isNull() ? QStringLiteral("nessuna immagine")
+                                               : scrittore.errorString());
         return false;
     }
-    const QImage bitmap = opaca(immagine);
-    return ScriviFileIntero(percorso,
-                            [&bitmap](QIODevice& file) { return bitmap.save(&file, "BMP"); });
+    return ScriviFileIntero(percorso, bitmap.data());
 }

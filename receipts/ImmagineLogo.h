@@ -12,9 +12,19 @@ QImage LogoPredefinito();
 // The blank logo: 2 × 2 white pixels.
 QImage LogoBianco();
 
-// A picture file (JPEG or bitmap, told by its content); the default logo
-// when the file cannot be read as a picture.
-QImage CaricaImmagine(const QString& percorso);
+// A picture file chosen by the operator.
+struct ImmagineScelta {
+    // The picture; the default logo when the file cannot be read as a
+    // picture; none when the file was refused.
+    QImage immagine;
+    // Why the file was refused, for an error box: it is not a regular file
+    // (FileScelto). Empty when it was read.
+    QString errore;
+};
+
+// Reads a picture file (JPEG or bitmap, told by its content) that the
+// operator chose, anywhere on the system.
+ImmagineScelta CaricaImmagine(const QString& percorso);
 
 // The full path of "Logo.bmp" in the program folder.
 QString PercorsoLogo();

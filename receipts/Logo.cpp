@@ -1,8 +1,8 @@
 #include "receipts/Logo.h"
 
-#include "common/Finestra.h"
-#include "common/Interazione.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/nucleo/Testo.h"
 #include "receipts/DittaEmittente.h"
 #include "receipts/ImmagineLogo.h"
 #include "ui_Logo.h"
@@ -15,8 +15,8 @@ TfrmLogo::TfrmLogo(QWidget* proprietario) : FinestraBase(proprietario) {}
 
 void TfrmLogo::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmLogo>(this);
-    bordoFissoSenzaPulsanti(this);
-    centraSulProprietario(this);
+    BordoFissoSenzaPulsanti(this);
+    CentraSulProprietario(this);
     ui->imgTemp->hide();
     ui->imgBianco->hide();
     ui->imgTemp->setPixmap(QPixmap::fromImage(LogoPredefinito()));
@@ -46,12 +46,19 @@ void TfrmLogo::FormShow() {
 }
 
 void TfrmLogo::btnSfogliaClick() {
-    const QString scelto = interazione().scegliFile(
+    const QString scelto = InterazioneCorrente().scegliFile(
         this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
         QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
-    if (!scelto.isEmpty()) {
-        mostraLogo(CaricaImmagine(scelto));
+    if (scelto.isEmpty()) {
+        return;
     }
+    // A file refused (not a regular file) leaves the picture shown as it was.
+    const ImmagineScelta scelta = CaricaImmagine(scelto);
+    if (!scelta.errore.isEmpty()) {
+        InterazioneCorrente().errore(this, scelta.errore);
+        return;
+    }
+    mostraLogo(scelta.immagine);
 }
 
 void TfrmLogo::btnCancLogoClick() {
@@ -74,7 +81,7 @@ void TfrmLogo::btnAnnullaClick() {
 
 void TfrmLogo::FormClose() {
     if (!ScriviDenominazione(Taglia(ui->txtDenominazioneDitta->text()))) {
-        interazione().erroreGenerale(
+        InterazioneCorrente().erroreGenerale(
             this, QStringLiteral("Impossibile salvare la denominazione della Ditta: il file "
                                  "\"%1\" non può essere scritto.")
                       .arg(QDir::toNativeSeparators(PercorsoDenominazione())));

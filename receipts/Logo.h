@@ -3,7 +3,7 @@
 // chiudi".
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,29 +1,20 @@
 #include "receipts/MenuRicevute.h"
 #include "ui_MenuRicevute.h"
 
-#include "common/Archivio.h"
-#include "common/Dialogo.h"
-#include "common/Guida.h"
-#include "common/Interazione.h"
-#include "common/Navigazione.h"
-#include "common/Orologio.h"
-#include "common/RegoleCampi.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Dialogo.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/Navigazione.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Orologio.h"
+#include "common/nucleo/Testo.h"
 #include "receipts/GuidaRicevute.h"
 #include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
-#include "summaries/Statistiche.h"
+#include "summaries/AperturaRiepiloghi.h"
 
 TfrmMenuRicevute* frmMenuRicevute = nullptr;
-
-namespace {
-
-// Which window the chooser shows when it closes.
-const QString modoAvvio = QStringLiteral("avvio");
-const QString modoRicevute = QStringLiteral("ricevute");
-const QString modoStatistiche = QStringLiteral("statistiche");
-
-} // namespace
 
 TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
     : FinestraBase(proprietario), ui(Disegno<Ui::TfrmMenuRicevute>(this)) {
@@ -47,19 +38,22 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* proprietario)
 TfrmMenuRicevute::~TfrmMenuRicevute() = default;
 
 void TfrmMenuRicevute::FormShow() {
-    ui->txtAnnoPreventivi->setText(Orologio::oggi().toString(QStringLiteral("yyyy")));
-    ui->lblMemory->setText(modoAvvio);
+    ui->txtAnnoPreventivi->setText(Orologio::Oggi().toString(QStringLiteral("yyyy")));
+    uscita_ = Uscita::Avvio;
     ui->txtAnnoPreventivi->setFocus();
 }
 
 void TfrmMenuRicevute::FormClose() {
-    const QString modo = Taglia(ui->lblMemory->text());
-    if (modo == modoAvvio) {
+    switch (uscita_) {
+    case Uscita::Avvio:
         Navigazione::MostraAvvio();
-    } else if (modo == modoRicevute) {
+        break;
+    case Uscita::Ricevute:
         frmRicevute->show();
-    } else if (modo == modoStatistiche) {
-        frmStatistiche->show();
+        break;
+    case Uscita::Statistiche:
+        MostraStatistiche();
+        break;
     }
 }
 
@@ -67,20 +61,20 @@ void TfrmMenuRicevute::btnApriPreventiviClick() {
     // The year names a file: four digits and nothing else.
     const QString testo = ui->txtAnnoPreventivi->text();
     if (testo.size() != 4 || !SoloCifre(testo)) {
-        interazione().avviso(
+        InterazioneCorrente().avviso(
             this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         ui->txtAnnoPreventivi->setFocus();
         return;
     }
     const QString anno = Taglia(ui->txtAnnoPreventivi->text());
     frmRicevute->ApriArchivio(anno);
-    ui->lblMemory->setText(modoRicevute);
+    uscita_ = Uscita::Ricevute;
     close();
 }
 
 void TfrmMenuRicevute::imgStatisticheClick() {
     ui->lnkStatistiche->colora(Collegamento::bluScuro);
-    ui->lblMemory->setText(modoStatistiche);
+    uscita_ = Uscita::Statistiche;
     close();
 }
 

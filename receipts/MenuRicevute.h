@@ -1,9 +1,9 @@
 // The year chooser, the entrance to the receipts area: it points the receipt
-// card at the archive of a year and shows it. lblMemory remembers which
-// window to show when the chooser closes.
+// card at the archive of a year and shows it, or shows the monthly income
+// chart. It remembers which window to show when it closes.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QWidget>
 #include <memory>
@@ -30,7 +30,12 @@ public:
     void imgEsciClick();
 
 private:
+    // The window shown when the chooser closes: the launcher unless a year
+    // was opened or the chart chosen.
+    enum class Uscita { Avvio, Ricevute, Statistiche };
+
     std::unique_ptr<Ui::TfrmMenuRicevute> ui;
+    Uscita uscita_ = Uscita::Avvio;
 };
 
 extern TfrmMenuRicevute* frmMenuRicevute;

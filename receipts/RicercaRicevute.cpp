@@ -1,8 +1,8 @@
 #include "receipts/RicercaRicevute.h"
 
-#include "common/Archivio.h"
-#include "common/CriteriRicerca.h"
-#include "common/RigheElenco.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/CriteriRicerca.h"
+#include "common/nucleo/RigheElenco.h"
 
 EsitoRicercaRicevute CercaRicevute(const QString& percorsoArchivio,
                                    const CriteriRicevute& criteri) {

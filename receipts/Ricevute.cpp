@@ -1,18 +1,19 @@
 #include "receipts/Ricevute.h"
 #include "ui_Ricevute.h"
 
-#include "common/Archivio.h"
-#include "common/Dialogo.h"
-#include "common/Formati.h"
-#include "common/Guida.h"
-#include "common/Impostazione.h"
-#include "common/Interazione.h"
-#include "common/Navigazione.h"
-#include "common/Orologio.h"
-#include "common/RegoleCampi.h"
-#include "common/Suggerimenti.h"
-#include "common/Testo.h"
-#include "customers/TrovaClienti.h"
+#include "common/interfaccia/Dialogo.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/Navigazione.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/interfaccia/Suggerimenti.h"
+#include "common/interfaccia/Tasti.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Formati.h"
+#include "common/nucleo/Impostazione.h"
+#include "common/nucleo/Orologio.h"
+#include "common/nucleo/Testo.h"
+#include "customers/AperturaClienti.h"
 #include "receipts/Calendario.h"
 #include "receipts/ExpRicevute.h"
 #include "receipts/GuidaRicevute.h"
@@ -21,9 +22,9 @@
 #include "receipts/StampaRic.h"
 #include "receipts/StampaTagliando.h"
 #include "receipts/TrovaRicevute.h"
-#include "summaries/RiepAnnuale.h"
-#include "summaries/RiepMensile.h"
-#include "summaries/RiepTrimestrale.h"
+#include "summaries/AperturaRiepiloghi.h"
+
+#include <QKeyEvent>
 
 TfrmRicevute* frmRicevute = nullptr;
 
@@ -42,7 +43,8 @@ const QString tariffaNonSalvata = QStringLiteral(
 // A failed save is a warning on this card; a failed browse an error.
 TfrmRicevute::TfrmRicevute(QWidget* proprietario)
     : FinestraBase(proprietario), ui(Disegno<Ui::TfrmRicevute>(this)), campi_(this),
-      scheda_(this, ui->lblPosizione, campi_, Riquadro::Avviso) {
+      scheda_(this, ui->lblPosizione, campi_, Riquadro::Avviso,
+              [this] { return ArchivioRicevute(Archivio()); }) {
     setWindowState(Qt::WindowMaximized);
     regoleCampi();
     suggerimenti();
@@ -69,16 +71,6 @@ void TfrmRicevute::ImpostaCampo(TRicevuta::Campo campo, const QString& valore) {
     campi_.imposta(campo, valore);
 }
 
-void TfrmRicevute::ImportaCliente(const QString& cliente, const QString& veicolo,
-                                  const QString& targa, const QString& tariffa,
-                                  const QString& pagamento) {
-    campi_.imposta(TRicevuta::Cliente, cliente);
-    campi_.imposta(TRicevuta::Veicolo, veicolo);
-    campi_.imposta(TRicevuta::Targa, targa);
-    campi_.imposta(TRicevuta::Tariffa, tariffa);
-    campi_.imposta(TRicevuta::Pagamento, pagamento);
-}
-
 TRicevuta TfrmRicevute::Scheda() const {
     return campi_.record();
 }
@@ -88,15 +80,15 @@ void TfrmRicevute::CaricaScheda(const TRicevuta& ricevuta, qint64 numero) {
 }
 
 void TfrmRicevute::NuovaScheda() {
-    const QDateTime adesso = Orologio::adesso();
-    const QString oggi = Formati::scriviData(adesso.date());
+    const QDateTime adesso = Orologio::Adesso();
+    const QString oggi = Formati::ScriviData(adesso.date());
     ui->txtData->setText(oggi);
     ui->txtVeicolo->clear();
     ui->txtTarga->clear();
     ui->txtCliente->clear();
     ui->txtDataInizio->setText(oggi);
-    ui->txtDaOre->setText(Formati::scriviOra(adesso.time().hour()));
-    ui->txtDaMin->setText(Formati::scriviOra(adesso.time().minute()));
+    ui->txtDaOre->setText(Formati::ScriviOra(adesso.time().hour()));
+    ui->txtDaMin->setText(Formati::ScriviOra(adesso.time().minute()));
     ui->txtDataFine->setText(oggi);
     ui->txtAOre->setText(QStringLiteral("00"));
     ui->txtAMin->setText(QStringLiteral("00"));
@@ -109,7 +101,8 @@ void TfrmRicevute::NuovaScheda() {
 }
 
 void TfrmRicevute::FormShow() {
-    ui->txtTariffa->setText(tariffaOraria.leggi().value_or(QString()));
+    // The text kept in the settings file as it is, whole.
+    campi_.imposta(TRicevuta::Tariffa, tariffaOraria.leggi().value_or(QString()));
     if (Taglia(ui->txtTariffa->text()).isEmpty()) {
         ui->txtTariffa->setText(QStringLiteral("0,00"));
     }
@@ -118,7 +111,7 @@ void TfrmRicevute::FormShow() {
 
 void TfrmRicevute::FormClose() {
     if (!tariffaOraria.scrivi(Taglia(ui->txtTariffa->text()))) {
-        interazione().errore(this, tariffaNonSalvata);
+        InterazioneCorrente().errore(this, tariffaNonSalvata);
     }
     Navigazione::MostraAvvio();
 }
@@ -135,27 +128,7 @@ void TfrmRicevute::cmdSalvaClick() {
         mostraAvviso(*avviso);
         return;
     }
-    scheda_.salva(ArchivioRicevute(Archivio()), scheda);
-}
-
-void TfrmRicevute::scorri(Scorrimento comando) {
-    scheda_.scorri(ArchivioRicevute(Archivio()), comando);
-}
-
-void TfrmRicevute::cmdPrimoClick() {
-    scorri(Scorrimento::Primo);
-}
-
-void TfrmRicevute::cmdIndietroClick() {
-    scorri(Scorrimento::Indietro);
-}
-
-void TfrmRicevute::cmdAvantiClick() {
-    scorri(Scorrimento::Avanti);
-}
-
-void TfrmRicevute::cmdUltimoClick() {
-    scorri(Scorrimento::Ultimo);
+    scheda_.salva(scheda);
 }
 
 void TfrmRicevute::cmdEsciClick() {
@@ -163,7 +136,7 @@ void TfrmRicevute::cmdEsciClick() {
 }
 
 void TfrmRicevute::mostraAvviso(const Avviso& avviso) {
-    interazione().avviso(this, avviso.testo);
+    InterazioneCorrente().avviso(this, avviso.testo);
     campi_.controllo(avviso.campo)->setFocus();
 }
 
@@ -176,7 +149,7 @@ void TfrmRicevute::btnCalcolaOreClick() {
         mostraAvviso(*esito.avviso);
         return;
     }
-    ui->txtTotOre->setText(*esito.ore);
+    campi_.imposta(TRicevuta::TotOre, *esito.ore);
 }
 
 void TfrmRicevute::btnTotaleClick() {
@@ -197,9 +170,14 @@ void TfrmRicevute::cmdGuidaClick() {
     MostraGuida(this, TitoloGuidaRicevute, GuidaRicevute());
 }
 
+// The receipt chosen there is shown as stored, with its number, so that a
+// later save overwrites it.
 void TfrmRicevute::cmdTrovaClick() {
-    EseguiDialogo<TfrmTrovaRicevute>(
-        this, [](TfrmTrovaRicevute& t) { t.ImpostaModo(QStringLiteral("ricevute")); });
+    const std::optional<RicevutaScelta> scelta = EseguiDialogo<TfrmTrovaRicevute>(
+        this, [this](TfrmTrovaRicevute& t) { t.ImpostaArchivio(Archivio()); });
+    if (scelta) {
+        CaricaScheda(scelta->scheda, scelta->numero);
+    }
 }
 
 void TfrmRicevute::btnLogoClick() {
@@ -207,10 +185,13 @@ void TfrmRicevute::btnLogoClick() {
 }
 
 // A customer chosen in the register fills the customer, vehicle, plate,
-// tariff and payment (ImportaCliente).
+// tariff and payment; the record number and the amount stay as they are.
 void TfrmRicevute::impClienteClick() {
-    EseguiDialogo<TfrmTrovaClienti>(
-        this, [](TfrmTrovaClienti& t) { t.ImpostaModo(QStringLiteral("ricevute")); });
+    if (const std::optional<ClienteScelto> scelto = ScegliCliente(this)) {
+        for (const auto& [campo, testo] : CampiDaCliente(scelto->scheda)) {
+            campi_.imposta(campo, testo);
+        }
+    }
 }
 
 DatiScheda TfrmRicevute::DatiStampa() const {
@@ -232,38 +213,39 @@ void TfrmRicevute::cmdStampaRicClick() {
     stampa<TfrmStampaRic>(ui->cmdStampaRic);
 }
 
-template <typename Riepilogo> void TfrmRicevute::riepilogo() {
-    EseguiDialogo<Riepilogo>(this, [this](Riepilogo& r) { r.ImpostaArchivio(Archivio(), Anno()); });
-}
-
 void TfrmRicevute::cmdRiepMensileClick() {
-    riepilogo<TfrmRiepMensile>();
+    MostraRiepilogoMensile(this, Archivio(), Anno());
 }
 
 void TfrmRicevute::cmdRiepTrimestraleClick() {
-    riepilogo<TfrmRiepTrimestrale>();
+    MostraRiepilogoTrimestrale(this, Archivio(), Anno());
 }
 
 void TfrmRicevute::cmdRiepAnnualeClick() {
-    riepilogo<TfrmRiepAnnuale>();
+    MostraRiepilogoAnnuale(this, Archivio(), Anno());
 }
 
 void TfrmRicevute::cmdEsportaClick() {
-    EseguiDialogo<TfrmExpRicevute>(this);
+    EseguiDialogo<TfrmExpRicevute>(this,
+                                   [this](TfrmExpRicevute& e) { e.ImpostaArchivio(Archivio()); });
 }
 
 void TfrmRicevute::btnFocusClick() {
     ui->txtTotale->setText(Taglia(ui->txtTotale->text()));
 }
 
-void TfrmRicevute::apriCalendario(const QString& modo) {
-    EseguiDialogo<TfrmCalendario>(this, [&](TfrmCalendario& c) { c.ImpostaModo(modo); });
+void TfrmRicevute::apriCalendario(TRicevuta::Campo campo) {
+    if (const std::optional<QDate> data = EseguiDialogo<TfrmCalendario>(this)) {
+        campi_.imposta(campo, Formati::ScriviData(*data));
+    }
 }
 
 void TfrmRicevute::regoleCampi() {
-    const auto calendario = [this](const char* modo) {
-        return [this, modo] {
-            apriCalendario(QString::fromLatin1(modo));
+    // Any key in a date edit but Backspace, Delete and Tab opens the date
+    // picker; the date chosen goes into that edit.
+    const auto calendario = [this](TRicevuta::Campo campo) {
+        return [this, campo] {
+            apriCalendario(campo);
         };
     };
     // Every key in the hours, the tariff and the discount makes the amount stale.
@@ -277,13 +259,13 @@ void TfrmRicevute::regoleCampi() {
         return UscitaOraMinuti(t, 59);
     };
     ApplicaRegole({
-        {.campo = ui->txtData, .filtro = Filtro::Data, .tastoData = calendario("ricevute_data")},
+        {.campo = ui->txtData, .filtro = Filtro::Data, .tastoData = calendario(TRicevuta::Data)},
         {.campo = ui->txtVeicolo, .invio = ui->txtTarga},
         {.campo = ui->txtTarga, .invio = ui->txtCliente, .digitando = TagliaMaiuscolo},
         {.campo = ui->txtCliente, .invio = ui->txtDataInizio},
         {.campo = ui->txtDataInizio,
          .filtro = Filtro::Data,
-         .tastoData = calendario("ricevute_datainizio")},
+         .tastoData = calendario(TRicevuta::DataInizio)},
         {.campo = ui->txtDaOre, .invio = ui->txtDaMin, .filtro = Filtro::Cifre, .uscendo = ore},
         {.campo = ui->txtDaMin,
          .invio = ui->txtDataFine,
@@ -291,7 +273,7 @@ void TfrmRicevute::regoleCampi() {
          .uscendo = minuti},
         {.campo = ui->txtDataFine,
          .filtro = Filtro::Data,
-         .tastoData = calendario("ricevute_datafine")},
+         .tastoData = calendario(TRicevuta::DataFine)},
         {.campo = ui->txtAOre, .invio = ui->txtAMin, .filtro = Filtro::Cifre, .uscendo = ore},
         {.campo = ui->txtAMin, .invio = ui->txtTotOre, .filtro = Filtro::Cifre, .uscendo = minuti},
         {.campo = ui->txtTotOre,
@@ -311,6 +293,21 @@ void TfrmRicevute::regoleCampi() {
          .ogniTasto = daCalcolare},
         {.campo = ui->txtPagamento},
     });
+    // A text longer than its field's width (written by a rule or read from
+    // the settings file, shown whole) is not typed on: any key but Enter,
+    // Backspace, Delete, the left and right arrows, Tab and the modifiers
+    // empties it first.
+    for (const auto campo : {TRicevuta::TotOre, TRicevuta::Tariffa, TRicevuta::Sconto}) {
+        auto* riga = static_cast<QLineEdit*>(campi_.controllo(campo));
+        SuTasto(riga, [riga, larghezza = TRicevuta::campi[campo].larghezza](QKeyEvent* evento) {
+            const bool passa = Tasti::Invio(evento) || Tasti::PassaPerCodice(evento) ||
+                               Tasti::Tabulazione(evento) || Tasti::Modificatore(evento);
+            if (!passa && !Taglia(riga->text()).isEmpty() && riga->text().size() > larghezza) {
+                riga->clear();
+            }
+            return false;
+        });
+    }
 }
 
 void TfrmRicevute::suggerimenti() {
@@ -364,10 +361,6 @@ void TfrmRicevute::comandi() {
         {ui->cmdNuovo, &TfrmRicevute::cmdNuovoClick},
         {ui->cmdSalva, &TfrmRicevute::cmdSalvaClick},
         {ui->cmdTrova, &TfrmRicevute::cmdTrovaClick},
-        {ui->cmdPrimo, &TfrmRicevute::cmdPrimoClick},
-        {ui->cmdIndietro, &TfrmRicevute::cmdIndietroClick},
-        {ui->cmdAvanti, &TfrmRicevute::cmdAvantiClick},
-        {ui->cmdUltimo, &TfrmRicevute::cmdUltimoClick},
         {ui->cmdRiepMensile, &TfrmRicevute::cmdRiepMensileClick},
         {ui->cmdRiepTrimestrale, &TfrmRicevute::cmdRiepTrimestraleClick},
         {ui->cmdRiepAnnuale, &TfrmRicevute::cmdRiepAnnualeClick},
@@ -391,15 +384,15 @@ void TfrmRicevute::comandi() {
          {std::pair{ui->impData, ui->txtData}, std::pair{ui->impDataInizio, ui->txtDataInizio},
           std::pair{ui->impDataFine, ui->txtDataFine}}) {
         connect(immagine, &QAbstractButton::clicked, this,
-                [campo = campo] { campo->setText(Formati::scriviData(Orologio::oggi())); });
+                [campo = campo] { campo->setText(Formati::ScriviData(Orologio::Oggi())); });
     }
     for (const auto& [immagine, ore, minuti] :
          {std::tuple{ui->impOraInizio, ui->txtDaOre, ui->txtDaMin},
           std::tuple{ui->impOraFine, ui->txtAOre, ui->txtAMin}}) {
         connect(immagine, &QAbstractButton::clicked, this, [ore = ore, minuti = minuti] {
-            const QTime adesso = Orologio::adesso().time();
-            ore->setText(Formati::scriviOra(adesso.hour()));
-            minuti->setText(Formati::scriviOra(adesso.minute()));
+            const QTime adesso = Orologio::Adesso().time();
+            ore->setText(Formati::ScriviOra(adesso.hour()));
+            minuti->setText(Formati::ScriviOra(adesso.minute()));
         });
     }
 }

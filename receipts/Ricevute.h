@@ -1,13 +1,13 @@
 // The receipt card: the operator fills, computes, saves and browses the
 // cards of the archive of one year. The year chooser points it at the
-// archive (lblFile, txtAnno, caption). Other windows reach it only through
-// frmRicevute's public methods below: the date picker and the receipt search
-// write fields, the customer search imports a customer, the printing windows,
-// the summaries and the export read the card, its archive and its year.
+// archive (lblFile, txtAnno, caption). The dialogs it opens are handed what
+// they need (the card to print, the archive and its year) and give back
+// what the operator chose there (a date, a receipt, a customer), which the
+// card writes into its own controls.
 #pragma once
 
-#include "common/FinestraBase.h"
-#include "common/FinestraScheda.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/FinestraScheda.h"
 #include "receipts/CalcoloSosta.h"
 #include "receipts/DatiScheda.h"
 
@@ -41,11 +41,6 @@ public:
     void CaricaScheda(const TRicevuta& ricevuta, qint64 numero);
     // One value control of the card.
     void ImpostaCampo(TRicevuta::Campo campo, const QString& valore);
-    // A customer of the register: writes the five controls txtCliente,
-    // txtVeicolo, txtTarga, txtTariffa and txtPagamento and nothing else (the
-    // record number and the amount stay as they are).
-    void ImportaCliente(const QString& cliente, const QString& veicolo, const QString& targa,
-                        const QString& tariffa, const QString& pagamento);
     // Prepares a new card; the tariff carries over.
     void NuovaScheda();
     // What the ticket and the receipt print: the card as it stands on screen.
@@ -57,10 +52,6 @@ public:
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdTrovaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdRiepMensileClick();
     void cmdRiepTrimestraleClick();
     void cmdRiepAnnualeClick();
@@ -78,13 +69,11 @@ public:
 private:
     void mostraAvviso(const Avviso& avviso);
 
-    void scorri(Scorrimento comando);
-    void apriCalendario(const QString& modo);
+    // The date picker for one of the three date edits.
+    void apriCalendario(TRicevuta::Campo campo);
     // Computes the amount, then prints the card through a fresh window; the
     // focus stays on the command pressed.
     template <typename FinestraStampa> void stampa(QWidget* comando);
-    // A summary of the open year's archive.
-    template <typename Riepilogo> void riepilogo();
 
     void regoleCampi();
     void suggerimenti();

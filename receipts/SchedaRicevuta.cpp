@@ -1,7 +1,8 @@
 #include "receipts/SchedaRicevuta.h"
 
-#include "common/Date.h"
-#include "common/Testo.h"
+#include "common/nucleo/Date.h"
+#include "common/nucleo/SchedaArchivio.h"
+#include "common/nucleo/Testo.h"
 
 namespace {
 
@@ -59,16 +60,22 @@ std::optional<Avviso> ControllaScheda(const TRicevuta& scheda) {
             return Avviso{QString::fromUtf8(c.testo), c.campo};
         }
     }
-    // A text longer than its field (a huge computed amount or hours) would be
-    // stored cut and read back as another value: it is never stored.
-    if (const auto i = CodecRecord::CampoTroppoLungo(TRicevuta::campi, scheda.valori)) {
-        return Avviso{
-            QStringLiteral("Attenzione: il valore del campo \"%1\" è troppo lungo per l'archivio, "
-                           "che ne conserva al massimo %2 caratteri.\n\r\n\rLa scheda non è "
-                           "stata salvata: correggere i valori e salvarla di nuovo.")
-                .arg(QString::fromUtf8(nomiCampi[*i]))
-                .arg(TRicevuta::campi[*i].larghezza),
-            static_cast<TRicevuta::Campo>(*i)};
+    if (auto lungo = ControllaLunghezze(TRicevuta::campi, scheda.valori, nomiCampi)) {
+        return Avviso{std::move(lungo->avviso), static_cast<TRicevuta::Campo>(lungo->campo)};
     }
     return std::nullopt;
+}
+
+std::array<std::pair<TRicevuta::Campo, QString>, 5> CampiDaCliente(const TSchedaCliente& cliente) {
+    const auto campo = [&cliente](TSchedaCliente::Campo c) {
+        return Taglia(cliente[c]);
+    };
+    return {{
+        {TRicevuta::Cliente, campo(TSchedaCliente::Cliente) + QStringLiteral(" (Tel. ") +
+                                 campo(TSchedaCliente::Recapito) + u')'},
+        {TRicevuta::Veicolo, campo(TSchedaCliente::Veicolo)},
+        {TRicevuta::Targa, campo(TSchedaCliente::Targa)},
+        {TRicevuta::Tariffa, campo(TSchedaCliente::Prezzo)},
+        {TRicevuta::Pagamento, campo(TSchedaCliente::Estremi)},
+    }};
 }

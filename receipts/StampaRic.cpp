@@ -7,7 +7,7 @@
 
 TfrmStampaRic* frmStampaRic = nullptr;
 
-TfrmStampaRic::TfrmStampaRic(QWidget* parent) : FinestraStampa(parent) {}
+TfrmStampaRic::TfrmStampaRic(QWidget* proprietario) : FinestraStampa(proprietario) {}
 
 void TfrmStampaRic::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmStampaRic>(this);

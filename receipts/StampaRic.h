@@ -14,7 +14,7 @@ class TfrmStampaRic : public FinestraStampa {
     Q_OBJECT
 
 public:
-    explicit TfrmStampaRic(QWidget* parent = nullptr);
+    explicit TfrmStampaRic(QWidget* proprietario = nullptr);
     ~TfrmStampaRic() override;
 
     void FormShow() override;

@@ -6,7 +6,7 @@
 
 TfrmStampaTagliando* frmStampaTagliando = nullptr;
 
-TfrmStampaTagliando::TfrmStampaTagliando(QWidget* parent) : FinestraStampa(parent) {}
+TfrmStampaTagliando::TfrmStampaTagliando(QWidget* proprietario) : FinestraStampa(proprietario) {}
 
 void TfrmStampaTagliando::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmStampaTagliando>(this);

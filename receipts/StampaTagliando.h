@@ -13,7 +13,7 @@ class TfrmStampaTagliando : public FinestraStampa {
     Q_OBJECT
 
 public:
-    explicit TfrmStampaTagliando(QWidget* parent = nullptr);
+    explicit TfrmStampaTagliando(QWidget* proprietario = nullptr);
     ~TfrmStampaTagliando() override;
 
     void FormShow() override;

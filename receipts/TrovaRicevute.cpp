@@ -1,16 +1,14 @@
 #include "receipts/TrovaRicevute.h"
 #include "ui_TrovaRicevute.h"
 
-#include "common/Archivio.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
 #include "receipts/RicercaRicevute.h"
-#include "receipts/Ricevute.h"
 
 TfrmTrovaRicevute* frmTrovaRicevute = nullptr;
 
 namespace {
 
-QString testoTrovate(qsizetype trovate) {
+QString TestoTrovate(qsizetype trovate) {
     return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(trovate);
 }
 
@@ -18,7 +16,7 @@ QString testoTrovate(qsizetype trovate) {
 
 TfrmTrovaRicevute::TfrmTrovaRicevute(QWidget* proprietario)
     : FinestraRicerca(proprietario, TipoElenco::TrovaRicevute,
-                      QStringLiteral("Riepilogo ricevute e tagliandi"), testoTrovate) {}
+                      QStringLiteral("Riepilogo ricevute e tagliandi"), TestoTrovate) {}
 
 void TfrmTrovaRicevute::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmTrovaRicevute>(this);
@@ -30,14 +28,9 @@ void TfrmTrovaRicevute::CostruisciDisegno() {
 TfrmTrovaRicevute::~TfrmTrovaRicevute() = default;
 
 EsitoRicerca TfrmTrovaRicevute::cerca() const {
-    return CercaRicevute(frmRicevute->Archivio(), testiCriteri<NumeroCriteriRicevute>());
+    return CercaRicevute(archivio_, testiCriteri<NumeroCriteriRicevute>());
 }
 
 void TfrmTrovaRicevute::scegli(qint64 numero) {
-    if (Taglia(modo()) != u"ricevute") {
-        return;
-    }
-    if (const auto ricevuta = ArchivioRicevute(frmRicevute->Archivio()).leggi(numero)) {
-        frmRicevute->CaricaScheda(*ricevuta, numero);
-    }
+    scelta_ = LeggiScelta(ArchivioRicevute(archivio_), numero);
 }

@@ -1,17 +1,24 @@
 // The receipt search window: the operator types words into one or more of
-// ten criteria, the window lists every receipt of the open year that holds
-// them, and then finds a text in the list, prints the list, or loads a
-// receipt into the receipt card with a double-click. The card runs a fresh
-// one for each use (EseguiDialogo) and presets the mode "ricevute".
+// ten criteria, the window lists every receipt of the year's archive that
+// holds them, and then finds a text in the list, prints the list, or chooses
+// a receipt with a double-click, which closes the window. The receipt card
+// runs a fresh one for each use (EseguiDialogo), hands it the archive of its
+// year and loads the receipt chosen.
 #pragma once
 
-#include "common/FinestraRicerca.h"
+#include "common/interfaccia/FinestraRicerca.h"
+#include "common/nucleo/Record.h"
+#include "common/nucleo/SchedaArchivio.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmTrovaRicevute;
 }
+
+// A receipt of the year's archive with its number.
+using RicevutaScelta = SchedaScelta<TRicevuta>;
 
 class TfrmTrovaRicevute : public FinestraRicerca {
     Q_OBJECT
@@ -20,14 +27,20 @@ public:
     explicit TfrmTrovaRicevute(QWidget* proprietario = nullptr);
     ~TfrmTrovaRicevute() override;
 
+    // The archive to search (its full path), before the window is shown.
+    void ImpostaArchivio(const QString& archivio) { archivio_ = archivio; }
+    // The receipt chosen, once the window has closed.
+    std::optional<RicevutaScelta> Risultato() const { return scelta_; }
+
 private:
     void CostruisciDisegno() override;
-    // The archive of the year open on the receipt card.
     EsitoRicerca cerca() const override;
-    // In mode "ricevute" the receipt is loaded into the card.
+    // Reads the receipt chosen.
     void scegli(qint64 numero) override;
 
     std::unique_ptr<Ui::TfrmTrovaRicevute> ui;
+    QString archivio_;
+    std::optional<RicevutaScelta> scelta_;
 };
 
 extern TfrmTrovaRicevute* frmTrovaRicevute;

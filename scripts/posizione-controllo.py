@@ -27,7 +27,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-PROGRAMMA = "quadrivello"
+# The application name the program gives itself, which the bus shows.
+PROGRAMMA = "Quadrivello"
 
 
 def visibile(oggetto):

@@ -5,8 +5,9 @@
 # its important states, once per screen size, so that anyone can look at the
 # windows as a user meets them.
 #   bash scripts/schermate.sh [folder] [WxH ...]
-# Default folder build/schermate, default sizes 1024x768, 1366x768 and
-# 1920x1080; the pictures of each size go into a subfolder named after it,
+# Default folder build/schermate of the checkout (a folder given is taken
+# from the folder the command is given in), default sizes 1024x768, 1366x768
+# and 1920x1080; the pictures of each size go into a subfolder named after it,
 # numbered in the order of the walk. The X display is :15 unless
 # SCHERMATE_DISPLAY names another. The program runs from a temporary program
 # folder that holds a few receipts of the current year and a few customers,
@@ -21,9 +22,9 @@
 # point of a layout is written here. A window that does not fit the screen is
 # reported on the terminal and in avvisi.txt of its size.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-
-cartella=$(realpath -m "${1:-build/schermate}")
+sorgenti=$(realpath "$(dirname "$0")/..")
+cartella=$(realpath -m -- "${1:-$sorgenti/build/schermate}")
+cd "$sorgenti"
 shift || true
 dimensioni=("$@")
 if [ ${#dimensioni[@]} -eq 0 ]; then
@@ -39,7 +40,7 @@ bash scripts/dipendenze.sh xvfb openbox xdotool imagemagick x11-utils dbus at-sp
 
 build="${SCHERMATE_BUILD:-build}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+    bash scripts/configura-build.sh "$build" > /dev/null
 fi
 cmake --build "$build" --target quadrivello archivi_dimostrativi \
     --parallel "${SCHERMATE_PARALLELO:-4}"
@@ -298,14 +299,15 @@ scheda_ricevute() {
     tasti Escape
     chiusa "Stampa ricevuta"
 
-    # A total too long for the archive is refused at save.
+    # A total too long for the archive is refused at save (the tariff,
+    # completed to "999999999999,00", still fits its field).
     premi "Calcola ore >>"
     tasti Tab
     svuota
     scrivi "999999999,99"
     tasti Return
     svuota
-    scrivi "999999999999999"
+    scrivi "999999999999"
     premi Salva
     messaggio totale-troppo-lungo
 }
@@ -337,14 +339,14 @@ ricerca_ricevute() {
 }
 
 riepiloghi() {
-    # The monthly and quarterly summaries: the period, then the list; the
-    # annual one opens on its list.
+    # The monthly and quarterly summaries: the period, then the list (Enter
+    # on the focused "Visualizza"); the annual one opens on its list.
     local tipo
     for tipo in M:mensile T:trimestrale; do
         premi "${tipo%%:*}"
         finestra "Riepilogo ${tipo#*:}"
         foto "riepilogo-${tipo#*:}"
-        tasti Tab space
+        tasti Tab Return
         foto "riepilogo-${tipo#*:}-elenco"
         tasti Escape
         chiusa "Riepilogo ${tipo#*:}"

@@ -1,7 +1,8 @@
 #include "shell/ArchivioPassword.h"
 
-#include "common/Impostazione.h"
-#include "common/Testo.h"
+#include "common/nucleo/Impostazione.h"
+#include "common/nucleo/RegistroFile.h"
+#include "common/nucleo/Testo.h"
 #include "shell/Crypt.h"
 
 #include <algorithm>
@@ -13,19 +14,25 @@ const Impostazione archivio{QStringLiteral("unins000.dll"), QStringLiteral("Acce
 
 namespace ArchivioPassword {
 
-QString percorso() {
+QString Percorso() {
     return archivio.percorso();
 }
 
-std::optional<QString> leggi() {
+std::optional<QString> Leggi() {
     const std::optional<QString> valore = archivio.leggi();
     if (!valore) {
         return std::nullopt;
     }
-    return Decrypt(*valore);
+    std::optional<QString> password = Decrypt(*valore);
+    if (!password) {
+        // Neither the value nor any part of it is logged.
+        RegistroFile::Guasto("lettura", archivio.percorso(),
+                             QStringLiteral("il valore memorizzato è danneggiato"));
+    }
+    return password;
 }
 
-bool scrivi(const QString& cifrata) {
+bool Scrivi(const QString& cifrata) {
     return archivio.scrivi(cifrata);
 }
 

@@ -10,16 +10,16 @@
 namespace ArchivioPassword {
 
 // The full path of the store.
-QString percorso();
+QString Percorso();
 
 // The stored password, deciphered: the empty text when the file, the section
 // or the key is missing; nothing when the file cannot be read or its value is
 // damaged.
-std::optional<QString> leggi();
+std::optional<QString> Leggi();
 
 // Replaces the stored value with an enciphered one; false when the store
 // cannot be written.
-bool scrivi(const QString& cifrata);
+bool Scrivi(const QString& cifrata);
 
 } // namespace ArchivioPassword
 

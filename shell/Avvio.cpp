@@ -1,10 +1,10 @@
 #include "shell/Avvio.h"
 
 #include "Configurazione.h"
-#include "common/Dialogo.h"
-#include "common/FinestraBase.h"
-#include "common/Guida.h"
-#include "common/OpenURL.h"
+#include "common/interfaccia/Dialogo.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/OpenURL.h"
 #include "customers/Clienti.h"
 #include "receipts/MenuRicevute.h"
 #include "shell/Info.h"
@@ -21,7 +21,7 @@ TfrmAvvio* frmAvvio = nullptr;
 namespace {
 
 // The general guide to the whole program.
-QStringList paragrafiGuida() {
+QStringList ParagrafiGuida() {
     const QString primaPassword = QString::fromUtf8(configurazione::primaPassword);
     return {
         QStringLiteral(
@@ -170,7 +170,8 @@ QStringList paragrafiGuida() {
 
 } // namespace
 
-TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent), ui(Disegno<Ui::TfrmAvvio>(this)) {
+TfrmAvvio::TfrmAvvio(QWidget* proprietario)
+    : QWidget(proprietario), ui(Disegno<Ui::TfrmAvvio>(this)) {
     setWindowState(Qt::WindowMaximized);
     const struct {
         QAbstractButton* immagine;
@@ -226,7 +227,7 @@ void TfrmAvvio::imgCopyrightClick() {
 }
 
 void TfrmAvvio::imgGuidaClick() {
-    MostraGuida(this, QStringLiteral("Uno sguardo ad Quadrivello."), paragrafiGuida());
+    MostraGuida(this, QStringLiteral("Uno sguardo a Quadrivello."), ParagrafiGuida());
 }
 
 void TfrmAvvio::imgSitoClick() {

@@ -13,7 +13,7 @@ class TfrmAvvio;
 class TfrmAvvio : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmAvvio(QWidget* parent = nullptr);
+    explicit TfrmAvvio(QWidget* proprietario = nullptr);
     ~TfrmAvvio() override;
 
     void imgRicevuteClick();

@@ -1,10 +1,10 @@
 #include "shell/CambiaPassword.h"
 
-#include "common/Finestra.h"
-#include "common/FinestraBase.h"
-#include "common/Interazione.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/Tasti.h"
+#include "common/nucleo/Testo.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/CampoPassword.h"
 #include "shell/Crypt.h"
@@ -32,22 +32,21 @@ const QString carattereNonAmmesso =
 const QString completata = QStringLiteral("Modifica della password completata con successo.");
 } // namespace
 
-TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
-    : QWidget(parent), ui(Disegno<Ui::TfrmCambiaPassword>(this)) {
-    bordoFissoSenzaPulsanti(this);
-    centraSulloSchermo(this);
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget* proprietario)
+    : QWidget(proprietario), ui(Disegno<Ui::TfrmCambiaPassword>(this)) {
+    BordoFissoSenzaPulsanti(this);
+    CentraSulloSchermo(this);
     const struct {
         QLineEdit* campo;
-        QWidget* cornice;
         QLineEdit* prossimo;
     } campi[] = {
-        {ui->txtPasswordOld, ui->effPasswordOld, ui->txtPasswordNew},
-        {ui->txtPasswordNew, ui->effPasswordNew, ui->txtConferma},
-        {ui->txtConferma, ui->effConferma, ui->txtPasswordOld},
+        {ui->txtPasswordOld, ui->txtPasswordNew},
+        {ui->txtPasswordNew, ui->txtConferma},
+        {ui->txtConferma, ui->txtPasswordOld},
     };
     for (const auto& c : campi) {
-        preparaCampoPassword(c.campo, c.cornice, [this] { txtPasswordChange(); });
-        suTasto(c.campo, [this, prossimo = c.prossimo](QKeyEvent* evento) {
+        PreparaCampoPassword(c.campo, [this] { txtPasswordChange(); });
+        SuTasto(c.campo, [this, prossimo = c.prossimo](QKeyEvent* evento) {
             return txtKeyDown(evento, prossimo);
         });
     }
@@ -83,7 +82,7 @@ void TfrmCambiaPassword::txtPasswordChange() {
 }
 
 bool TfrmCambiaPassword::txtKeyDown(QKeyEvent* evento, QLineEdit* prossimo) {
-    if (!Tasti::invio(evento)) {
+    if (!Tasti::Invio(evento)) {
         return false;
     }
     prossimo->setFocus();
@@ -91,14 +90,14 @@ bool TfrmCambiaPassword::txtKeyDown(QKeyEvent* evento, QLineEdit* prossimo) {
 }
 
 void TfrmCambiaPassword::cmdOKClick() {
-    const std::optional<QString> memorizzata = ArchivioPassword::leggi();
+    const std::optional<QString> memorizzata = ArchivioPassword::Leggi();
     if (!memorizzata) {
-        interazione().messaggio(this, erroreModifica);
+        InterazioneCorrente().messaggio(this, erroreModifica);
         return;
     }
     ui->lblMemory->setText(*memorizzata);
     if (!PasswordCorrisponde(ui->txtPasswordOld->text(), ui->lblMemory->text())) {
-        interazione().messaggio(this, vecchiaErrata);
+        InterazioneCorrente().messaggio(this, vecchiaErrata);
         ui->txtPasswordOld->clear();
         ui->txtPasswordOld->setFocus();
         return;
@@ -111,18 +110,18 @@ void TfrmCambiaPassword::cmdOKClick() {
         rifiuto = carattereNonAmmesso;
     }
     if (!rifiuto.isEmpty()) {
-        interazione().messaggio(this, rifiuto);
+        InterazioneCorrente().messaggio(this, rifiuto);
         ui->txtPasswordNew->clear();
         ui->txtConferma->clear();
         ui->txtPasswordNew->setFocus();
         return;
     }
     ui->lblMemory->setText(Encrypt(Taglia(MaiuscoloAscii(nuova))));
-    if (!ArchivioPassword::scrivi(Taglia(ui->lblMemory->text()))) {
-        interazione().messaggio(this, erroreModifica);
+    if (!ArchivioPassword::Scrivi(Taglia(ui->lblMemory->text()))) {
+        InterazioneCorrente().messaggio(this, erroreModifica);
         return;
     }
-    interazione().messaggio(this, completata);
+    InterazioneCorrente().messaggio(this, completata);
     close();
 }
 

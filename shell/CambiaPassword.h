@@ -16,7 +16,7 @@ class TfrmCambiaPassword;
 class TfrmCambiaPassword : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmCambiaPassword(QWidget* parent = nullptr);
+    explicit TfrmCambiaPassword(QWidget* proprietario = nullptr);
     ~TfrmCambiaPassword() override;
 
     // The Change and KeyUp handlers of the three edits share one rule.

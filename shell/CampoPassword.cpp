@@ -1,12 +1,14 @@
 #include "shell/CampoPassword.h"
 
-#include "common/RegoleCampi.h"
-#include "common/Tasti.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/interfaccia/Tasti.h"
 
 #include <QLineEdit>
 
-void preparaCampoPassword(QLineEdit* campo, QWidget* cornice, const std::function<void()>& regola) {
+void PreparaCampoPassword(QLineEdit* campo, const std::function<void()>& regola) {
+    QWidget* cornice = CorniceDi(campo);
+    Q_ASSERT(cornice != nullptr);
     CollegaCornice(campo, cornice);
     QObject::connect(campo, &QLineEdit::textChanged, campo, [regola] { regola(); });
-    suRilascio(campo, [regola](QKeyEvent*) { regola(); });
+    SuRilascio(campo, [regola](QKeyEvent*) { regola(); });
 }

@@ -1,8 +1,8 @@
 // Build-time tool: writes the password store that ships with the program,
 // holding the enciphered first-access password, into the given folder.
 #include "Configurazione.h"
-#include "common/CartellaProgramma.h"
-#include "common/Testo.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/Testo.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Crypt.h"
 
@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
                      "of code 255 or less\n";
         return 1;
     }
-    CartellaProgramma::imposta(QString::fromLocal8Bit(argv[1]));
-    QFile::remove(ArchivioPassword::percorso());
-    if (!ArchivioPassword::scrivi(Encrypt(password))) {
-        std::cerr << "cannot write " << ArchivioPassword::percorso().toStdString() << '\n';
+    CartellaProgramma::Imposta(QString::fromLocal8Bit(argv[1]));
+    QFile::remove(ArchivioPassword::Percorso());
+    if (!ArchivioPassword::Scrivi(Encrypt(password))) {
+        std::cerr << "cannot write " << ArchivioPassword::Percorso().toStdString() << '\n';
         return 1;
     }
     return 0;

@@ -5,16 +5,16 @@
 namespace {
 
 // The key advances with the cipher byte in both directions.
-std::uint16_t passo(std::uint16_t chiave, std::uint8_t cifrato, const Cifra& cifra) {
+std::uint16_t Passo(std::uint16_t chiave, std::uint8_t cifrato, const Cifra& cifra) {
     const std::uint32_t somma = (cifrato + chiave) & 0xFFFFu;
     return static_cast<std::uint16_t>(somma * cifra.moltiplicatore + cifra.addendo);
 }
 
-std::uint8_t mascheraDi(std::uint16_t chiave) {
+std::uint8_t MascheraDi(std::uint16_t chiave) {
     return static_cast<std::uint8_t>(chiave >> 8);
 }
 
-int valoreCifra(QChar c) {
+int ValoreCifra(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9') {
         return u - u'0';
@@ -30,7 +30,7 @@ int valoreCifra(QChar c) {
 
 } // namespace
 
-Cifra cifraProgramma() {
+Cifra CifraProgramma() {
     return {configurazione::cifraSeme, configurazione::cifraMoltiplicatore,
             configurazione::cifraAddendo};
 }
@@ -42,10 +42,10 @@ QString Encrypt(const QString& testo, const Cifra& cifra) {
     std::uint16_t chiave = cifra.seme;
     for (const QChar c : testo) {
         const auto chiaro = static_cast<std::uint8_t>(c.unicode() & 0xFFu);
-        const auto cifrato = static_cast<std::uint8_t>(chiaro ^ mascheraDi(chiave));
+        const auto cifrato = static_cast<std::uint8_t>(chiaro ^ MascheraDi(chiave));
         risultato += QChar(cifre[cifrato >> 4]);
         risultato += QChar(cifre[cifrato & 0x0F]);
-        chiave = passo(chiave, cifrato, cifra);
+        chiave = Passo(chiave, cifrato, cifra);
     }
     return risultato;
 }
@@ -56,14 +56,14 @@ std::optional<QString> Decrypt(const QString& esadecimale, const Cifra& cifra) {
     risultato.reserve(coppie);
     std::uint16_t chiave = cifra.seme;
     for (qsizetype i = 0; i < coppie; ++i) {
-        const int alta = valoreCifra(esadecimale[2 * i]);
-        const int bassa = valoreCifra(esadecimale[2 * i + 1]);
+        const int alta = ValoreCifra(esadecimale[2 * i]);
+        const int bassa = ValoreCifra(esadecimale[2 * i + 1]);
         if (alta < 0 || bassa < 0) {
             return std::nullopt;
         }
         const auto cifrato = static_cast<std::uint8_t>(alta * 16 + bassa);
-        risultato += QChar(static_cast<char16_t>(cifrato ^ mascheraDi(chiave)));
-        chiave = passo(chiave, cifrato, cifra);
+        risultato += QChar(static_cast<char16_t>(cifrato ^ MascheraDi(chiave)));
+        chiave = Passo(chiave, cifrato, cifra);
     }
     return risultato;
 }

@@ -15,12 +15,12 @@ struct Cifra {
 };
 
 // The constants of the program and of the store it ships with (build settings).
-Cifra cifraProgramma();
+Cifra CifraProgramma();
 
 // Enciphers a text into its stored form. Only the low 8 bits of each
 // character's code are enciphered.
-QString Encrypt(const QString& testo, const Cifra& cifra = cifraProgramma());
+QString Encrypt(const QString& testo, const Cifra& cifra = CifraProgramma());
 
 // Deciphers a stored text; a last, unpaired digit is ignored. Nothing when a
 // pair of characters is not a hexadecimal number (a damaged store).
-std::optional<QString> Decrypt(const QString& esadecimale, const Cifra& cifra = cifraProgramma());
+std::optional<QString> Decrypt(const QString& esadecimale, const Cifra& cifra = CifraProgramma());

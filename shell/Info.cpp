@@ -1,18 +1,18 @@
 #include "shell/Info.h"
 
-#include "common/Finestra.h"
-#include "common/OpenURL.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/OpenURL.h"
 #include "shell/Produttore.h"
 #include "ui_Info.h"
 
 TfrmInfo* frmInfo = nullptr;
 
-TfrmInfo::TfrmInfo(QWidget* parent) : FinestraBase(parent) {}
+TfrmInfo::TfrmInfo(QWidget* proprietario) : FinestraBase(proprietario) {}
 
 void TfrmInfo::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmInfo>(this);
-    bordoFissoSenzaPulsanti(this);
-    centraSulloSchermo(this);
+    BordoFissoSenzaPulsanti(this);
+    CentraSulloSchermo(this);
     ui->lnkWeb->setText(Produttore::posta);
     ui->lnkWeb->lega(ui->imgEmail);
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmInfo::lnkWebClick);

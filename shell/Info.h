@@ -2,7 +2,7 @@
 // with a prepared subject and greeting.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QDialog>
 #include <memory>
@@ -14,7 +14,7 @@ class TfrmInfo;
 class TfrmInfo : public FinestraBase<QDialog> {
     Q_OBJECT
 public:
-    explicit TfrmInfo(QWidget* parent = nullptr);
+    explicit TfrmInfo(QWidget* proprietario = nullptr);
     ~TfrmInfo() override;
 
     void lnkWebClick();

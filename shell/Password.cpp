@@ -1,10 +1,10 @@
 #include "shell/Password.h"
 
-#include "common/Finestra.h"
-#include "common/FinestraBase.h"
-#include "common/Interazione.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/Tasti.h"
+#include "common/nucleo/Testo.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -24,11 +24,12 @@ const QString erroreLettura =
                    "della password. Si consiglia di reinstallare il software.");
 } // namespace
 
-TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent), ui(Disegno<Ui::TfrmPassword>(this)) {
-    bordoFissoSenzaPulsanti(this);
-    centraSulloSchermo(this);
-    preparaCampoPassword(ui->txtPassword, ui->effPassword, [this] { txtPasswordChange(); });
-    suTasto(ui->txtPassword, [this](QKeyEvent* evento) { return txtPasswordKeyDown(evento); });
+TfrmPassword::TfrmPassword(QWidget* proprietario)
+    : QWidget(proprietario), ui(Disegno<Ui::TfrmPassword>(this)) {
+    BordoFissoSenzaPulsanti(this);
+    CentraSulloSchermo(this);
+    PreparaCampoPassword(ui->txtPassword, [this] { txtPasswordChange(); });
+    SuTasto(ui->txtPassword, [this](QKeyEvent* evento) { return txtPasswordKeyDown(evento); });
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(ui->cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(ui->btnCambiaPassword, &QPushButton::clicked, this,
@@ -52,7 +53,7 @@ void TfrmPassword::txtPasswordChange() {
 }
 
 bool TfrmPassword::txtPasswordKeyDown(QKeyEvent* evento) {
-    if (!Tasti::invio(evento) || Taglia(ui->txtPassword->text()).isEmpty()) {
+    if (!Tasti::Invio(evento) || Taglia(ui->txtPassword->text()).isEmpty()) {
         return false;
     }
     cmdOKClick();
@@ -60,9 +61,9 @@ bool TfrmPassword::txtPasswordKeyDown(QKeyEvent* evento) {
 }
 
 void TfrmPassword::cmdOKClick() {
-    const std::optional<QString> memorizzata = ArchivioPassword::leggi();
+    const std::optional<QString> memorizzata = ArchivioPassword::Leggi();
     if (!memorizzata) {
-        interazione().messaggio(this, erroreLettura);
+        InterazioneCorrente().messaggio(this, erroreLettura);
         return;
     }
     ui->lblMemory->setText(*memorizzata);
@@ -71,7 +72,7 @@ void TfrmPassword::cmdOKClick() {
         hide();
         return;
     }
-    interazione().messaggio(this, passwordErrata);
+    InterazioneCorrente().messaggio(this, passwordErrata);
     ui->txtPassword->clear();
     ui->txtPassword->setFocus();
 }

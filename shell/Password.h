@@ -14,7 +14,7 @@ class TfrmPassword;
 class TfrmPassword : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmPassword(QWidget* parent = nullptr);
+    explicit TfrmPassword(QWidget* proprietario = nullptr);
     ~TfrmPassword() override;
 
     void txtPasswordChange();

@@ -1,13 +1,17 @@
 #include "shell/Programma.h"
 
+#include "Configurazione.h"
 #include "checks/Carta.h"
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIVA.h"
-#include "common/Guida.h"
-#include "common/Navigazione.h"
-#include "common/StileIconeDifferite.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/Navigazione.h"
+#include "common/interfaccia/StileIconeDifferite.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/ScritturaFile.h"
 #include "customers/AllegaCartella.h"
+#include "customers/Allegati.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "customers/Ricontatta.h"
@@ -35,6 +39,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <csignal>
@@ -47,14 +52,14 @@ namespace {
 
 // The windows created at start, in the order of creation, with the routine
 // that destroys each.
-std::vector<std::function<void()>>& distruttori() {
+std::vector<std::function<void()>>& Distruttori() {
     static std::vector<std::function<void()>> elenco;
     return elenco;
 }
 
-template <typename Finestra> void crea(Finestra*& istanza) {
+template <typename Finestra> void Crea(Finestra*& istanza) {
     istanza = new Finestra();
-    distruttori().push_back([&istanza] {
+    Distruttori().push_back([&istanza] {
         delete istanza;
         istanza = nullptr;
     });
@@ -65,36 +70,36 @@ template <typename Finestra> void crea(Finestra*& istanza) {
 void CreaFinestre() {
     // The creation order of the program: the access window first, which makes
     // it the main window.
-    crea(frmPassword);
-    crea(frmAvvio);
+    Crea(frmPassword);
+    Crea(frmAvvio);
     Navigazione::RegistraAvvio(frmAvvio);
-    crea(frmCambiaPassword);
-    crea(frmGuida);
-    crea(frmInfo);
-    crea(frmSplash);
-    crea(frmMenuRicevute);
-    crea(frmLogo);
-    crea(frmClienti);
-    crea(frmCarta);
-    crea(frmCodFisc);
-    crea(frmPartitaIva);
-    crea(frmIban);
-    crea(frmAllegaCartella);
-    crea(frmRicontatta);
-    crea(frmTrovaClienti);
-    crea(frmExpClienti);
-    crea(frmRicevute);
-    crea(frmCalendario);
-    crea(frmTrovaRicevute);
-    crea(frmExpRicevute);
-    crea(frmRiepAnnuale);
-    crea(frmRiepMensile);
-    crea(frmRiepTrimestrale);
-    crea(frmStampaRic);
-    crea(frmStatistiche);
-    crea(frmRiepLavoro);
-    crea(frmMenuRiepLavoro);
-    crea(frmStampaTagliando);
+    Crea(frmCambiaPassword);
+    Crea(frmGuida);
+    Crea(frmInfo);
+    Crea(frmSplash);
+    Crea(frmMenuRicevute);
+    Crea(frmLogo);
+    Crea(frmClienti);
+    Crea(frmCarta);
+    Crea(frmCodFisc);
+    Crea(frmPartitaIva);
+    Crea(frmIban);
+    Crea(frmAllegaCartella);
+    Crea(frmRicontatta);
+    Crea(frmTrovaClienti);
+    Crea(frmExpClienti);
+    Crea(frmRicevute);
+    Crea(frmCalendario);
+    Crea(frmTrovaRicevute);
+    Crea(frmExpRicevute);
+    Crea(frmRiepAnnuale);
+    Crea(frmRiepMensile);
+    Crea(frmRiepTrimestrale);
+    Crea(frmStampaRic);
+    Crea(frmStatistiche);
+    Crea(frmRiepLavoro);
+    Crea(frmMenuRiepLavoro);
+    Crea(frmStampaTagliando);
     // Qt polishes every new control (style, style sheet, fonts) at the next
     // turn of the event loop, hidden or not, and showing a window polishes it
     // with all its controls. The windows are hidden here: each is polished
@@ -103,14 +108,20 @@ void CreaFinestre() {
 }
 
 void DistruggiFinestre() {
-    auto& elenco = distruttori();
+    auto& elenco = Distruttori();
     while (!elenco.empty()) {
         elenco.back()();
         elenco.pop_back();
     }
 }
 
+void RimuoviFileRimasti() {
+    RimuoviFileProvvisoriRimasti(CartellaProgramma::Percorso());
+    RimuoviFileProvvisoriRimasti(CartellaAllegati());
+}
+
 int CicloProgramma() {
+    RimuoviFileRimasti();
     CreaFinestre();
     frmPassword->show();
     const int esito = QApplication::exec();
@@ -122,16 +133,28 @@ void PreparaProcesso() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void PresentaProgramma() {
+    QCoreApplication::setApplicationName(QStringLiteral("Quadrivello"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(configurazione::versione));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quadrivello"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/Icona.svg")));
+}
+
 bool CaricaTraduzioneQt() {
     static QTranslator traduzione;
+    static QTranslator aggiunte;
     if (!traduzione.isEmpty()) {
         return true;
     }
     if (!traduzione.load(QStringLiteral("qtbase_it"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(&traduzione)) {
         return false;
     }
-    return QCoreApplication::installTranslator(&traduzione);
+    // Installed last, so looked up first: it holds only the texts that the
+    // packaged translation lacks.
+    return aggiunte.load(QStringLiteral(":/traduzioni/TraduzioneQt_it.qm")) &&
+           QCoreApplication::installTranslator(&aggiunte);
 }
 
 namespace {
@@ -153,6 +176,7 @@ int EseguiProgramma(int argc, char** argv, const std::function<void()>& preparaC
     }
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     const auto applicazione = CreaApplicazione(argc, argv);
+    PresentaProgramma();
     QApplication::setStyle(new StileIconeDifferite);
     QApplication::setQuitOnLastWindowClosed(false);
     if (preparaCiclo) {

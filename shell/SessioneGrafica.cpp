@@ -9,7 +9,7 @@ namespace {
 
 // Qt's messages written while the platform starts, as they would have been
 // printed.
-QList<QString>& trattenuti() {
+QList<QString>& Trattenuti() {
     static QList<QString> messaggi;
     return messaggi;
 }
@@ -21,7 +21,7 @@ void GestoreAvvio(QtMsgType tipo, const QMessageLogContext& contesto, const QStr
         // Half-built Qt objects are left alone: no destructor runs.
         std::_Exit(EsitoSenzaSessioneGrafica);
     }
-    trattenuti() << qFormatLogMessage(tipo, contesto, messaggio);
+    Trattenuti() << qFormatLogMessage(tipo, contesto, messaggio);
 }
 
 } // namespace
@@ -36,8 +36,8 @@ GuardiaAvvioGrafico::GuardiaAvvioGrafico() : precedente_(qInstallMessageHandler(
 
 GuardiaAvvioGrafico::~GuardiaAvvioGrafico() {
     qInstallMessageHandler(precedente_);
-    for (const QString& messaggio : std::as_const(trattenuti())) {
+    for (const QString& messaggio : std::as_const(Trattenuti())) {
         std::fprintf(stderr, "%s\n", qPrintable(messaggio));
     }
-    trattenuti().clear();
+    Trattenuti().clear();
 }

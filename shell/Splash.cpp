@@ -1,18 +1,18 @@
 #include "shell/Splash.h"
 
-#include "common/Finestra.h"
-#include "common/OpenURL.h"
+#include "common/interfaccia/Finestra.h"
+#include "common/interfaccia/OpenURL.h"
 #include "shell/Produttore.h"
 #include "ui_Splash.h"
 
 TfrmSplash* frmSplash = nullptr;
 
-TfrmSplash::TfrmSplash(QWidget* parent) : FinestraBase(parent) {}
+TfrmSplash::TfrmSplash(QWidget* proprietario) : FinestraBase(proprietario) {}
 
 void TfrmSplash::CostruisciDisegno() {
     ui = Disegno<Ui::TfrmSplash>(this);
-    bordoFissoSenzaPulsanti(this);
-    centraSulProprietario(this);
+    BordoFissoSenzaPulsanti(this);
+    CentraSulProprietario(this);
     ui->lnkWeb->setText(Produttore::testoSitoWeb);
     ui->lnkWeb->lega(ui->imgWeb);
     connect(ui->lnkWeb, &Collegamento::cliccato, this, &TfrmSplash::lnkWebClick);

@@ -2,7 +2,7 @@
 // web page.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QDialog>
 #include <memory>
@@ -14,7 +14,7 @@ class TfrmSplash;
 class TfrmSplash : public FinestraBase<QDialog> {
     Q_OBJECT
 public:
-    explicit TfrmSplash(QWidget* parent = nullptr);
+    explicit TfrmSplash(QWidget* proprietario = nullptr);
     ~TfrmSplash() override;
 
     void lnkWebClick();

@@ -1,16 +1,16 @@
 #include "summaries/FinestraRiepilogo.h"
 #include "ui_FinestraRiepilogo.h"
 
-#include "common/Guida.h"
-#include "common/ListaRisultati.h"
-#include "common/StampaElenco.h"
-#include "common/Testo.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/interfaccia/StampaElenco.h"
+#include "common/nucleo/Testo.h"
 #include "summaries/LetturaRiepilogo.h"
 
 namespace {
 
 // The help of the three summaries.
-QStringList paragrafiGuida() {
+QStringList ParagrafiGuida() {
     return {
         QStringLiteral(
             "I pulsanti contrassegnati dalle lettere M, T e A nella scheda delle ricevute "
@@ -122,7 +122,7 @@ void FinestraRiepilogo::btnStampaClick() {
 }
 
 void FinestraRiepilogo::imgGuidaClick() {
-    MostraGuida(this, QStringLiteral("Riepilogo ricevute emesse."), paragrafiGuida());
+    MostraGuida(this, QStringLiteral("Riepilogo ricevute emesse."), ParagrafiGuida());
 }
 
 void FinestraRiepilogo::btnEsciClick() {

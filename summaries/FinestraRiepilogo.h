@@ -5,8 +5,8 @@
 // The receipt card runs a fresh window for each use (EseguiDialogo).
 #pragma once
 
-#include "common/FinestraBase.h"
-#include "common/TrovaElenco.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "common/nucleo/TrovaElenco.h"
 #include "summaries/PeriodiRiepilogo.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "summaries/Grafico.h"
 
-#include "common/Numeri.h"
+#include "common/nucleo/Numeri.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -12,12 +12,16 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
 
 constexpr double margine = 8;
 constexpr double spazio = 6;
+// The room between two value marks, and between a mark and the pie.
+constexpr double distaccoMarche = 2;
+constexpr double distaccoTorta = 4;
 // The pie's height and thickness as parts of its width: the tilt of the view.
 constexpr double schiacciamento = 0.6;
 constexpr double spessoreTorta = 0.1;
@@ -29,14 +33,14 @@ const QColor coloreMarca(0xFF, 0xFF, 0xE1);
 
 // A font whose point size is turned into pixels of 1/96 inch, so that the
 // drawing scales as one piece on every device.
-QFont inPixel(QFont font) {
+QFont InPixel(QFont font) {
     if (font.pointSizeF() > 0) {
         font.setPixelSize(std::max(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
     }
     return font;
 }
 
-QFont fontTesto(bool grassetto = false) {
+QFont FontTesto(bool grassetto = false) {
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(12);
     font.setBold(grassetto);
@@ -44,7 +48,7 @@ QFont fontTesto(bool grassetto = false) {
 }
 
 // A step of 1, 2 or 5 times a power of ten near the rough step.
-double passoTondo(double grezzo) {
+double PassoTondo(double grezzo) {
     const double potenza = std::pow(10.0, std::floor(std::log10(grezzo)));
     for (const double fattore : {1.0, 2.0, 5.0}) {
         if (fattore * potenza >= grezzo) {
@@ -56,27 +60,28 @@ double passoTondo(double grezzo) {
 
 // The point of an ellipse at an angle in degrees, counter-clockwise from
 // three o'clock as QPainterPath::arcTo counts them.
-QPointF puntoEllisse(const QRectF& ellisse, double gradi) {
+QPointF PuntoEllisse(const QRectF& ellisse, double gradi) {
     const double radianti = gradi * std::numbers::pi / 180.0;
     return {ellisse.center().x() + ellisse.width() / 2 * std::cos(radianti),
             ellisse.center().y() - ellisse.height() / 2 * std::sin(radianti)};
 }
 
 // A value mark: the value in a small pale yellow box.
-void disegnaMarca(QPainter& pittore, const QRectF& riquadro, const QString& testo) {
+void DisegnaMarca(QPainter& pittore, const QRectF& riquadro, const QString& testo) {
     pittore.setPen(QPen(Qt::gray, 1));
     pittore.setBrush(coloreMarca);
     pittore.drawRect(riquadro);
     pittore.setPen(Qt::black);
-    pittore.drawText(riquadro, Qt::AlignCenter, testo);
+    // Never cut by its box, should the printer's font be a little wider.
+    pittore.drawText(riquadro, Qt::AlignCenter | Qt::TextDontClip, testo);
 }
 
-QRectF riquadroMarca(const QFontMetricsF& metrica, const QString& testo) {
+QRectF RiquadroMarca(const QFontMetricsF& metrica, const QString& testo) {
     return {0, 0, metrica.horizontalAdvance(testo) + 8, metrica.height() + 2};
 }
 
 // The top of a slice of the pie.
-QPainterPath sopraSpicchio(const QRectF& ellisse, double inizio, double ampiezza) {
+QPainterPath SopraSpicchio(const QRectF& ellisse, double inizio, double ampiezza) {
     QPainterPath sopra;
     sopra.moveTo(ellisse.center());
     sopra.arcTo(ellisse, inizio, ampiezza);
@@ -87,19 +92,204 @@ QPainterPath sopraSpicchio(const QRectF& ellisse, double inizio, double ampiezza
 // The part of the pie's rim under a slice that shows in front, between 180
 // and 360 degrees (the slices lie between -270 and 90); empty for a slice at
 // the back.
-QPainterPath bordoSpicchio(const QRectF& ellisse, double spessore, double inizio, double ampiezza) {
+QPainterPath BordoSpicchio(const QRectF& ellisse, double spessore, double inizio, double ampiezza) {
     QPainterPath bordo;
     const double da = std::min(inizio, 0.0);
     const double a = std::max(inizio + ampiezza, -180.0);
     if (da > a) {
         const QRectF sotto = ellisse.translated(0, spessore);
-        bordo.moveTo(puntoEllisse(ellisse, da));
+        bordo.moveTo(PuntoEllisse(ellisse, da));
         bordo.arcTo(ellisse, da, a - da);
-        bordo.lineTo(puntoEllisse(sotto, a));
+        bordo.lineTo(PuntoEllisse(sotto, a));
         bordo.arcTo(sotto, a, da - a);
         bordo.closeSubpath();
     }
     return bordo;
+}
+
+// The point of a rectangle nearest to a point: where a mark's line ends.
+QPointF PuntoPiuVicino(const QRectF& riquadro, const QPointF& punto) {
+    return {std::clamp(punto.x(), riquadro.left(), riquadro.right()),
+            std::clamp(punto.y(), riquadro.top(), riquadro.bottom())};
+}
+
+// How far the pie, seen from the front (top ellipse, rim, bottom ellipse),
+// reaches sideways from its centre at the heights of a band; negative when
+// the band passes above or below it.
+double SporgenzaTorta(const QRectF& ellisse, double spessore, double alto, double basso) {
+    const double centro = ellisse.center().y();
+    double distanza = 0; // from the band to the rim, where the pie is widest
+    if (basso < centro) {
+        distanza = centro - basso;
+    } else if (alto > centro + spessore) {
+        distanza = alto - centro - spessore;
+    }
+    const double semiasse = ellisse.height() / 2;
+    if (distanza >= semiasse) {
+        return -1;
+    }
+    return ellisse.width() / 2 * std::sqrt(1 - distanza * distanza / (semiasse * semiasse));
+}
+
+// Spreads the boxes of one column of marks (sorted by the heights they
+// wish for) so that none overlaps the next: boxes that would overlap form a
+// group, stacked one under the other where its boxes wish to be on average,
+// inside the heights of the zone.
+void SeparaColonna(const QList<QRectF*>& colonna, const QRectF& zona) {
+    struct Gruppo {
+        qsizetype primo, ultimo;
+        double altezza; // of the stacked boxes
+        double somma;   // of the group's tops that each box wishes for
+        double alto = 0;
+        void colloca(const QRectF& zona) {
+            const double voluto = somma / static_cast<double>(ultimo - primo + 1);
+            alto = std::max(zona.top(), std::min(voluto, zona.bottom() - altezza));
+        }
+    };
+    QList<Gruppo> gruppi;
+    for (qsizetype i = 0; i < colonna.size(); ++i) {
+        gruppi.append({i, i, colonna[i]->height(), colonna[i]->top()});
+        gruppi.last().colloca(zona);
+        while (gruppi.size() > 1) {
+            Gruppo& sopra = gruppi[gruppi.size() - 2];
+            const Gruppo& sotto = gruppi.last();
+            if (sopra.alto + sopra.altezza + distaccoMarche <= sotto.alto) {
+                break;
+            }
+            const double spostamento = sopra.altezza + distaccoMarche;
+            sopra.somma +=
+                sotto.somma - spostamento * static_cast<double>(sotto.ultimo - sotto.primo + 1);
+            sopra.altezza = spostamento + sotto.altezza;
+            sopra.ultimo = sotto.ultimo;
+            sopra.colloca(zona);
+            gruppi.removeLast();
+        }
+    }
+    for (const Gruppo& gruppo : gruppi) {
+        double y = gruppo.alto;
+        for (qsizetype i = gruppo.primo; i <= gruppo.ultimo; ++i) {
+            colonna[i]->moveTop(y);
+            y += colonna[i]->height() + distaccoMarche;
+        }
+    }
+}
+
+// Whether the pie, seen from the front, covers a point (its outline left
+// aside).
+bool SullaTorta(const QRectF& ellisse, double spessore, const QPointF& punto) {
+    const double a = ellisse.width() / 2 - 1;
+    const double b = ellisse.height() / 2 - 1;
+    if (a <= 0 || b <= 0) {
+        return false;
+    }
+    const QPointF c = ellisse.center();
+    const auto dentro = [&](double y) {
+        const double dx = (punto.x() - c.x()) / a;
+        const double dy = (punto.y() - y) / b;
+        return dx * dx + dy * dy < 1;
+    };
+    const bool fianco =
+        std::abs(punto.x() - c.x()) < a && punto.y() > c.y() && punto.y() < c.y() + spessore;
+    return dentro(c.y()) || dentro(c.y() + spessore) || fianco;
+}
+
+// Whether a mark's line, from the rim of its slice to its box, runs across
+// the pie.
+bool LineaSullaTorta(const Grafico::Marca& marca, const QRectF& ellisse, double spessore) {
+    const QPointF fine = PuntoPiuVicino(marca.riquadro, marca.attacco);
+    for (int passo = 1; passo <= 20; ++passo) {
+        const double t = passo / 20.0;
+        if (SullaTorta(ellisse, spessore, marca.attacco + (fine - marca.attacco) * t)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Places one column of marks (the right or the left half's): marks that
+// crowd move away from the pie, those of the upper half upwards and those of
+// the lower half downwards, so that each line still leaves its slice
+// outwards; what still overlaps is spread apart inside the zone; then each
+// mark keeps off the pie at the heights it ended at, on its own half.
+void CollocaColonna(QList<Grafico::Marca*> colonna, const QRectF& ellisse, double spessore,
+                    const QRectF& zona, bool destra) {
+    std::stable_sort(colonna.begin(), colonna.end(),
+                     [](const Grafico::Marca* a, const Grafico::Marca* b) {
+                         return a->riquadro.center().y() < b->riquadro.center().y();
+                     });
+    const auto primaInBasso =
+        std::partition_point(colonna.begin(), colonna.end(), [&ellisse](const auto* marca) {
+            return marca->attacco.y() <= ellisse.center().y();
+        });
+    double limite = std::numeric_limits<double>::max();
+    for (auto m = std::make_reverse_iterator(primaInBasso); m != colonna.rend(); ++m) {
+        (*m)->riquadro.moveBottom(std::min((*m)->riquadro.bottom(), limite));
+        limite = (*m)->riquadro.top() - distaccoMarche;
+    }
+    limite = std::numeric_limits<double>::lowest();
+    for (auto m = primaInBasso; m != colonna.end(); ++m) {
+        (*m)->riquadro.moveTop(std::max((*m)->riquadro.top(), limite));
+        limite = (*m)->riquadro.bottom() + distaccoMarche;
+    }
+
+    QList<QRectF*> riquadri;
+    for (Grafico::Marca* marca : colonna) {
+        riquadri.append(&marca->riquadro);
+    }
+    SeparaColonna(riquadri, zona);
+
+    const double centro = ellisse.center().x();
+    for (QRectF* riquadro : riquadri) {
+        const double sporgenza =
+            SporgenzaTorta(ellisse, spessore, riquadro->top(), riquadro->bottom());
+        const double margine = sporgenza < 0 ? distaccoMarche / 2 : sporgenza + distaccoTorta;
+        if (destra) {
+            riquadro->moveLeft(std::max(riquadro->left(), centro + margine));
+            riquadro->moveRight(std::min(riquadro->right(), zona.right()));
+        } else {
+            riquadro->moveRight(std::min(riquadro->right(), centro - margine));
+            riquadro->moveLeft(std::max(riquadro->left(), zona.left()));
+        }
+    }
+}
+
+// The value marks of the pie, one for each slice that has a size. A mark
+// starts just outside its slice's rim, in the direction of the slice's
+// middle, and is joined to the rim there; the marks of the right and of the
+// left half then form two columns (CollocaColonna).
+QList<Grafico::Marca> MarcheTorta(const QRectF& ellisse, double spessore,
+                                  const QList<std::pair<double, double>>& spicchi,
+                                  const QStringList& testi, const QFontMetricsF& metrica,
+                                  const QRectF& zona) {
+    QRectF esterna = ellisse.adjusted(-16, 0, 16, 0);
+    esterna.setHeight(ellisse.height() * esterna.width() / std::max(ellisse.width(), 1.0));
+    esterna.moveCenter(ellisse.center());
+
+    QList<Grafico::Marca> marche;
+    for (qsizetype i = 0; i < spicchi.size(); ++i) {
+        const auto& [inizio, ampiezza] = spicchi[i];
+        if (ampiezza == 0) {
+            continue;
+        }
+        const double mezzo = inizio + ampiezza / 2;
+        const double radianti = mezzo * std::numbers::pi / 180;
+        // On the lower half the rim in front shows below the top.
+        const QPointF giu(0, std::sin(radianti) < 0 ? spessore : 0);
+        QRectF riquadro = RiquadroMarca(metrica, testi[i]);
+        riquadro.moveCenter(PuntoEllisse(esterna, mezzo) + giu);
+        riquadro.translate(std::cos(radianti) * riquadro.width() / 2,
+                           -std::sin(radianti) * riquadro.height() / 2);
+        marche.append(
+            {static_cast<int>(i), testi[i], riquadro, PuntoEllisse(ellisse, mezzo) + giu});
+    }
+    QList<Grafico::Marca*> destra;
+    QList<Grafico::Marca*> sinistra;
+    for (Grafico::Marca& marca : marche) {
+        (marca.attacco.x() >= ellisse.center().x() ? destra : sinistra).append(&marca);
+    }
+    CollocaColonna(destra, ellisse, spessore, zona, true);
+    CollocaColonna(sinistra, ellisse, spessore, zona, false);
+    return marche;
 }
 
 } // namespace
@@ -123,13 +313,15 @@ struct Grafico::Geometria {
     QRectF ellisse;
     double spessore = 0;
     QList<std::pair<double, double>> spicchi;
+    // The value marks, placed.
+    QList<Marca> marche;
 
     double y(double valore) const {
         return fronte.bottom() - (valore - minimo) / (massimo - minimo) * fronte.height();
     }
 };
 
-Grafico::Grafico(QWidget* genitore) : QWidget(genitore) {
+Grafico::Grafico(QWidget* proprietario) : QWidget(proprietario) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -169,10 +361,10 @@ void Grafico::impostaTitoloLegenda(const QString& titolo) {
 
 Grafico::Geometria Grafico::geometria(const QRectF& area) const {
     Geometria g;
-    g.fontTitolo = inPixel(titolo_.font);
-    g.fontPiede = inPixel(piede_.font);
-    g.fontTesto = fontTesto();
-    g.fontTitoloLegenda = fontTesto(true);
+    g.fontTitolo = InPixel(titolo_.font);
+    g.fontPiede = InPixel(piede_.font);
+    g.fontTesto = FontTesto();
+    g.fontTitoloLegenda = FontTesto(true);
     g.fontEtichette = g.fontTesto;
     const QFontMetricsF metrica(g.fontTesto);
     const double altezzaTesto = metrica.height();
@@ -239,7 +431,7 @@ Grafico::Geometria Grafico::geometria(const QRectF& area) const {
         if (alto - basso <= 0) {
             alto = basso + 10;
         }
-        g.passo = passoTondo((alto - basso) / 8);
+        g.passo = PassoTondo((alto - basso) / 8);
         g.minimo = std::floor(basso / g.passo) * g.passo;
         g.massimo = std::ceil(alto / g.passo) * g.passo;
         double larghezzaValori = 0;
@@ -269,27 +461,64 @@ Grafico::Geometria Grafico::geometria(const QRectF& area) const {
         if (piuLarga > slot - 2) {
             g.fontEtichette.setPixelSize(std::max(7, static_cast<int>(12 * (slot - 2) / piuLarga)));
         }
+        // Each bar's mark above its top face.
+        for (qsizetype i = 0; i < n; ++i) {
+            const QRectF& b = g.barre[i];
+            const QString testo = ScriviNumero(punti_[i].valore);
+            QRectF marca = RiquadroMarca(metrica, testo);
+            marca.moveCenter(QPointF(b.center().x() + g.profondita.x() / 2, 0));
+            marca.moveBottom(b.top() + g.profondita.y() - 3);
+            g.marche.append({static_cast<int>(i), testo, marca, marca.center()});
+        }
     } else {
         double piuLarga = 0;
         double totale = 0;
         for (const Punto& punto : punti_) {
             piuLarga =
-                std::max(piuLarga, riquadroMarca(metrica, ScriviNumero(punto.valore)).width());
+                std::max(piuLarga, RiquadroMarca(metrica, ScriviNumero(punto.valore)).width());
             totale += std::abs(punto.valore);
         }
         const QRectF dentro = resto.adjusted(piuLarga + 24, altezzaTesto + 16, -(piuLarga + 24),
                                              -(altezzaTesto + 16));
-        const double larghezza = std::max(
-            0.0, std::min(dentro.width(), dentro.height() / (schiacciamento + spessoreTorta)));
-        g.spessore = larghezza * spessoreTorta;
-        const double altezza = larghezza * schiacciamento;
-        g.ellisse = QRectF(dentro.center().x() - larghezza / 2,
-                           dentro.center().y() - (altezza + g.spessore) / 2, larghezza, altezza);
         double angolo = 90;
         for (const Punto& punto : punti_) {
             const double ampiezza = totale > 0 ? -std::abs(punto.valore) / totale * 360 : 0;
             g.spicchi.append({angolo, ampiezza});
             angolo += ampiezza;
+        }
+        QStringList testi;
+        for (const Punto& punto : punti_) {
+            testi << ScriviNumero(punto.valore);
+        }
+        // As large as the place allows and in its middle, unless the marks of
+        // thin slices side by side need more room on one side than that
+        // leaves: then smaller, or nearer the other side, so that no mark's
+        // line has to run across the pie.
+        const double massima = std::max(
+            0.0, std::min(dentro.width(), dentro.height() / (schiacciamento + spessoreTorta)));
+        const auto colloca = [&](double parte, double posizione) {
+            const double larghezza = massima * parte;
+            g.spessore = larghezza * spessoreTorta;
+            const double altezza = larghezza * schiacciamento;
+            const double libero = dentro.height() - altezza - g.spessore;
+            g.ellisse = QRectF(dentro.center().x() - larghezza / 2,
+                               dentro.top() + libero * posizione, larghezza, altezza);
+            g.marche = MarcheTorta(g.ellisse, g.spessore, g.spicchi, testi, metrica, g.corpo);
+            return std::none_of(g.marche.begin(), g.marche.end(), [&g](const Marca& marca) {
+                return LineaSullaTorta(marca, g.ellisse, g.spessore);
+            });
+        };
+        bool riuscita = false;
+        for (double parte = 1.0; parte > 0.45 && !riuscita; parte -= 0.1) {
+            for (const double posizione : {0.5, 0.75, 0.25, 1.0, 0.0}) {
+                if (colloca(parte, posizione)) {
+                    riuscita = true;
+                    break;
+                }
+            }
+        }
+        if (!riuscita) {
+            colloca(1.0, 0.5);
         }
     }
     return g;
@@ -313,8 +542,8 @@ QList<QPainterPath> Grafico::forme(const Geometria& g) const {
     for (const auto& [inizio, ampiezza] : g.spicchi) {
         QPainterPath forma;
         if (ampiezza != 0) {
-            forma = sopraSpicchio(g.ellisse, inizio, ampiezza);
-            forma.addPath(bordoSpicchio(g.ellisse, g.spessore, inizio, ampiezza));
+            forma = SopraSpicchio(g.ellisse, inizio, ampiezza);
+            forma.addPath(BordoSpicchio(g.ellisse, g.spessore, inizio, ampiezza));
         }
         forme.append(forma);
     }
@@ -361,13 +590,8 @@ void Grafico::disegnaBarre(QPainter& pittore, const Geometria& g) const {
         pittore.drawRect(b);
     }
 
-    for (qsizetype i = 0; i < g.barre.size(); ++i) {
-        const QRectF& b = g.barre[i];
-        const QString testo = ScriviNumero(punti_[i].valore);
-        QRectF marca = riquadroMarca(metrica, testo);
-        marca.moveCenter(QPointF(b.center().x() + d.x() / 2, 0));
-        marca.moveBottom(b.top() + d.y() - 3);
-        disegnaMarca(pittore, marca, testo);
+    for (const Marca& marca : g.marche) {
+        DisegnaMarca(pittore, marca.riquadro, marca.testo);
     }
 
     pittore.setFont(g.fontEtichette);
@@ -387,47 +611,29 @@ void Grafico::disegnaTorta(QPainter& pittore, const Geometria& g) const {
         // Nothing to share out: the empty pie, so that the chart is not blank.
         pittore.setPen(QPen(Qt::gray, 1));
         pittore.setBrush(QColor(0xEE, 0xEE, 0xEE));
-        pittore.drawPath(bordoSpicchio(g.ellisse, g.spessore, 90, -360));
+        pittore.drawPath(BordoSpicchio(g.ellisse, g.spessore, 90, -360));
         pittore.drawEllipse(g.ellisse);
         return;
     }
     for (qsizetype i = 0; i < g.spicchi.size(); ++i) {
         const auto& [inizio, ampiezza] = g.spicchi[i];
         pittore.setBrush(punti_[i].colore.darker(140));
-        pittore.drawPath(bordoSpicchio(g.ellisse, g.spessore, inizio, ampiezza));
+        pittore.drawPath(BordoSpicchio(g.ellisse, g.spessore, inizio, ampiezza));
     }
     for (qsizetype i = 0; i < g.spicchi.size(); ++i) {
         const auto& [inizio, ampiezza] = g.spicchi[i];
         if (ampiezza != 0) {
             pittore.setBrush(punti_[i].colore);
-            pittore.drawPath(sopraSpicchio(g.ellisse, inizio, ampiezza));
+            pittore.drawPath(SopraSpicchio(g.ellisse, inizio, ampiezza));
         }
     }
 
     // A mark beside each slice, joined to its rim by a line.
     pittore.setFont(g.fontTesto);
-    const QFontMetricsF metrica(g.fontTesto);
-    const double fuori = 1.0 + 16.0 / std::max(g.ellisse.width() / 2, 1.0);
-    QRectF esterna = g.ellisse;
-    esterna.setSize(g.ellisse.size() * fuori);
-    esterna.moveCenter(g.ellisse.center());
-    for (qsizetype i = 0; i < g.spicchi.size(); ++i) {
-        const auto& [inizio, ampiezza] = g.spicchi[i];
-        if (ampiezza == 0) {
-            continue;
-        }
-        const double mezzo = inizio + ampiezza / 2;
-        const double giu = std::sin(mezzo * std::numbers::pi / 180) < 0 ? g.spessore : 0;
-        const QPointF bordo = puntoEllisse(g.ellisse, mezzo) + QPointF(0, giu);
-        const QPointF punta = puntoEllisse(esterna, mezzo) + QPointF(0, giu);
+    for (const Marca& marca : g.marche) {
         pittore.setPen(QPen(Qt::gray, 1));
-        pittore.drawLine(bordo, punta);
-        const QString testo = ScriviNumero(punti_[i].valore);
-        QRectF marca = riquadroMarca(metrica, testo);
-        marca.moveCenter(punta);
-        marca.translate(std::cos(mezzo * std::numbers::pi / 180) * marca.width() / 2,
-                        -std::sin(mezzo * std::numbers::pi / 180) * marca.height() / 2);
-        disegnaMarca(pittore, marca, testo);
+        pittore.drawLine(marca.attacco, PuntoPiuVicino(marca.riquadro, marca.attacco));
+        DisegnaMarca(pittore, marca.riquadro, marca.testo);
     }
 }
 
@@ -471,6 +677,14 @@ void Grafico::disegna(QPainter& pittore, const QRectF& area) const {
     disegnaLegenda(pittore, g);
     testo(piede_, g.fontPiede, g.piede);
     pittore.restore();
+}
+
+QRectF Grafico::corpo(const QRectF& area) const {
+    return geometria(area).corpo;
+}
+
+QList<Grafico::Marca> Grafico::marche(const QRectF& area) const {
+    return geometria(area).marche;
 }
 
 QImage Grafico::immagine(const QSize& dimensione) const {

@@ -1,8 +1,9 @@
 // A chart of one series of labelled, coloured points, drawn as 3D bars or as
-// a 3D pie in orthogonal projection, with value marks, a legend at the bottom,
-// a title and a foot. The same drawing serves the screen, images and the
-// printer. Pointing at a point shows its label and value as a tooltip and
-// tells the window which point it is.
+// a 3D pie in orthogonal projection, with value marks (none over another, over
+// the pie or outside the plot), a legend at the bottom, a title and a foot.
+// The same drawing serves the screen, images and the printer. Pointing at a
+// point shows its label and value as a tooltip and tells the window which
+// point it is.
 #pragma once
 
 #include <QColor>
@@ -34,7 +35,7 @@ public:
         QColor colore;
     };
 
-    explicit Grafico(QWidget* genitore = nullptr);
+    explicit Grafico(QWidget* proprietario = nullptr);
 
     void svuota();
     void aggiungi(double valore, const QString& etichetta, const QColor& colore);
@@ -51,8 +52,23 @@ public:
     void impostaTitoloLegenda(const QString& titolo);
     const QString& titoloLegenda() const { return titoloLegenda_; }
 
+    // A value mark as placed: the point it belongs to (from 0), the value's
+    // text in its box, and where its line leaves the rim of its slice (the
+    // pie's marks).
+    struct Marca {
+        int punto;
+        QString testo;
+        QRectF riquadro;
+        QPointF attacco;
+    };
+
     // Draws the whole chart into a rectangle, in pixels of 1/96 inch.
     void disegna(QPainter& pittore, const QRectF& area) const;
+    // For a chart drawn into that rectangle: the part between the title and
+    // the legend, where the plot and its marks lie, and the value marks of
+    // the points that have one.
+    QRectF corpo(const QRectF& area) const;
+    QList<Marca> marche(const QRectF& area) const;
     // The chart drawn on a white image of that size.
     QImage immagine(const QSize& dimensione) const;
     // Prints the chart on landscape pages, as many times as the printer's

@@ -1,13 +1,14 @@
 #include "summaries/GraficoIncassi.h"
 
-#include "common/Numeri.h"
-#include "common/Testo.h"
+#include "common/nucleo/Numeri.h"
+#include "common/nucleo/Testo.h"
+#include "summaries/PeriodiRiepilogo.h"
 
 #include <algorithm>
 
 namespace {
 
-Grafico::Testo testo(const QString& testo, int punti, QRgb colore) {
+Grafico::Testo Testo(const QString& testo, int punti, QRgb colore) {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSize(punti);
     font.setBold(true);
@@ -17,17 +18,17 @@ Grafico::Testo testo(const QString& testo, int punti, QRgb colore) {
 } // namespace
 
 void PreparaGraficoIncassi(Grafico& grafico) {
-    grafico.impostaTitolo(testo(QStringLiteral("Statistiche incassi percepiti"), 20, 0xFFD04498));
+    grafico.impostaTitolo(Testo(QStringLiteral("Statistiche incassi percepiti"), 20, 0xFFD04498));
     grafico.impostaPiede(
-        testo(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), 11, 0xFF7294F9));
+        Testo(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), 11, 0xFF7294F9));
     grafico.impostaTitoloLegenda(QStringLiteral("Incassi:"));
 }
 
 void RiempiGraficoIncassi(Grafico& grafico, const std::array<QString, 12>& totali) {
     grafico.svuota();
-    for (std::size_t m = 0; m < MesiIncassi.size(); ++m) {
-        grafico.aggiungi(LeggiDecimale(totali[m]).value_or(0), MesiIncassi[m].nome.toString(),
-                         QColor::fromRgba(MesiIncassi[m].colore));
+    for (std::size_t m = 0; m < ColoriMesi.size(); ++m) {
+        grafico.aggiungi(LeggiDecimale(totali[m]).value_or(0), NomiMesi[m].toString(),
+                         QColor::fromRgba(ColoriMesi[m]));
     }
 }
 

@@ -4,22 +4,15 @@
 
 #include <QRgb>
 #include <QString>
-#include <QStringView>
 #include <array>
 
 inline const QString AvvisoAnnoQuattroCifre =
     QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 
-// A month of the chart: the hidden label that holds its total, the label of
-// its point and its colour.
-struct MeseIncassi {
-    QStringView etichettaTotale;
-    QStringView nome;
-    QRgb colore;
-};
-
-// The twelve months in the order their points are added.
-extern const std::array<MeseIncassi, 12> MesiIncassi;
+// The colours of the twelve months' points, in the order the points are
+// added; each point is labelled with the month's name (NomiMesi), and the
+// month's total waits in the hidden label "mem" + that name.
+extern const std::array<QRgb, 12> ColoriMesi;
 
 struct IncassiAnno {
     enum class Esito {

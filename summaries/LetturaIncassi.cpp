@@ -1,10 +1,10 @@
 #include "summaries/LetturaIncassi.h"
 
-#include "common/Archivio.h"
-#include "common/CriteriRicerca.h"
-#include "common/Date.h"
-#include "common/RigheElenco.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/CriteriRicerca.h"
+#include "common/nucleo/Date.h"
+#include "common/nucleo/RigheElenco.h"
+#include "common/nucleo/Testo.h"
 #include "summaries/SommaImporti.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 // calendar order with the sum of their amounts.
 #pragma once
 
-#include "common/VociElenco.h"
+#include "common/nucleo/VociElenco.h"
 
 #include <QString>
 

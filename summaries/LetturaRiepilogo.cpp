@@ -1,8 +1,8 @@
 #include "summaries/LetturaRiepilogo.h"
 
-#include "common/Archivio.h"
-#include "common/RigheElenco.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/RigheElenco.h"
+#include "common/nucleo/Testo.h"
 #include "summaries/SommaImporti.h"
 
 #include <array>
@@ -10,7 +10,7 @@
 namespace {
 
 // A character of a date text as if ten blanks followed it.
-QChar carattere(QStringView data, qsizetype posizione) {
+QChar Carattere(QStringView data, qsizetype posizione) {
     return posizione < data.size() ? data[posizione] : QChar(u' ');
 }
 
@@ -28,7 +28,7 @@ public:
     }
 
     bool ammette(QStringView data) const {
-        const std::array<QChar, 2> pezzo = {carattere(data, 3), carattere(data, 4)};
+        const std::array<QChar, 2> pezzo = {Carattere(data, 3), Carattere(data, 4)};
         const QStringView vista(pezzo.data(), pezzo.size());
         const int mese = NumeroMesePezzo(vista);
         return mese > 0 ? mesi_[mese] : passa(vista);

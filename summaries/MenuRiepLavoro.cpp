@@ -1,17 +1,21 @@
 #include "summaries/MenuRiepLavoro.h"
 #include "ui_MenuRiepLavoro.h"
 
-#include "common/Dialogo.h"
-#include "common/Interazione.h"
-#include "common/Navigazione.h"
-#include "common/Orologio.h"
-#include "common/RegoleCampi.h"
-#include "common/Testo.h"
-#include "customers/TrovaClienti.h"
+#include "common/interfaccia/Dialogo.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/Navigazione.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/interfaccia/TestoIntero.h"
+#include "common/nucleo/Orologio.h"
+#include "common/nucleo/Testo.h"
+#include "customers/AperturaClienti.h"
 #include "summaries/PeriodiRiepilogo.h"
 #include "summaries/RichiestaIncassi.h"
 #include "summaries/RiepLavoro.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
 #include <exception>
 
 TfrmMenuRiepLavoro* frmMenuRiepLavoro = nullptr;
@@ -20,26 +24,37 @@ namespace {
 
 // A day or a month is chosen from the list: any other text that reached a
 // combo is emptied when the combo is left.
-QString uscitaGiorno(const QString& testo) {
+QString UscitaGiorno(const QString& testo) {
     return GiornoInElenco(testo) ? testo : QString();
 }
 
-QString uscitaMese(const QString& testo) {
+QString UscitaMese(const QString& testo) {
     return NumeroMese(testo) > 0 ? testo : QString();
 }
 
 // The names of the month combos: "Gennaio" to "Dicembre".
-QStringList nomiMesi() {
+QStringList VociMesi() {
     QStringList nomi;
-    for (const Periodo& mese : Periodi(Periodicita::Mensile)) {
-        QString nome = mese.nome.toString();
-        nome[0] = nome[0].toUpper();
-        nomi << nome;
+    for (const QStringView nome : NomiMesi) {
+        nomi << nome.toString();
     }
     return nomi;
 }
 
-QStringList giorni() {
+// A year label is as wide as the widest four digits of its font (or its
+// design text), whatever it shows: the panel keeps its place and size, and
+// its lines their wrapping, while the year is typed digit by digit.
+void LarghezzaDiQuattroCifre(QLabel* anno) {
+    anno->ensurePolished();
+    const QFontMetrics metrica = anno->fontMetrics();
+    int cifra = 0;
+    for (char16_t c = u'0'; c <= u'9'; ++c) {
+        cifra = std::max(cifra, metrica.horizontalAdvance(QChar(c)));
+    }
+    anno->setMinimumWidth(std::max(4 * cifra, metrica.horizontalAdvance(QStringLiteral("ANNO"))));
+}
+
+QStringList Giorni() {
     QStringList elenco;
     for (int giorno = 1; giorno <= 31; ++giorno) {
         elenco << QStringLiteral("%1").arg(giorno, 2, 10, QChar(u'0'));
@@ -56,11 +71,11 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* proprietario)
     ui->txtCliente->setMaxLength(50);
     ui->txtTarga->setMaxLength(12);
     for (QComboBox* giorno : {ui->txtGiornoInizio, ui->txtGiornoFine}) {
-        giorno->addItems(giorni());
+        giorno->addItems(Giorni());
         giorno->lineEdit()->setMaxLength(2);
     }
     for (QComboBox* mese : {ui->txtMeseInizio, ui->txtMeseFine}) {
-        mese->addItems(nomiMesi());
+        mese->addItems(VociMesi());
         mese->lineEdit()->setMaxLength(9);
     }
     for (QComboBox* combo :
@@ -76,19 +91,19 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* proprietario)
         {.campo = ui->txtGiornoInizio,
          .invio = ui->txtMeseInizio,
          .filtro = Filtro::Elenco,
-         .uscendo = uscitaGiorno},
+         .uscendo = UscitaGiorno},
         {.campo = ui->txtMeseInizio,
          .invio = ui->txtGiornoFine,
          .filtro = Filtro::Elenco,
-         .uscendo = uscitaMese},
+         .uscendo = UscitaMese},
         {.campo = ui->txtGiornoFine,
          .invio = ui->txtMeseFine,
          .filtro = Filtro::Elenco,
-         .uscendo = uscitaGiorno},
+         .uscendo = UscitaGiorno},
         {.campo = ui->txtMeseFine,
          .invio = ui->btnVisualizza,
          .filtro = Filtro::Elenco,
-         .uscendo = uscitaMese},
+         .uscendo = UscitaMese},
     });
     // The dates are always built in the year typed: both year labels follow
     // the year edit.
@@ -108,16 +123,14 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget* proprietario)
 
 TfrmMenuRiepLavoro::~TfrmMenuRiepLavoro() = default;
 
-void TfrmMenuRiepLavoro::ImportaCliente(const QString& cliente, const QString& targa) {
-    ui->txtCliente->setText(Taglia(cliente));
-    ui->txtTarga->setText(Taglia(targa));
-}
-
-void TfrmMenuRiepLavoro::NascondiAttesa() {
+void TfrmMenuRiepLavoro::nascondiAttesa() {
     ui->lblAttendere->hide();
 }
 
 void TfrmMenuRiepLavoro::FormShow() {
+    // Measured once the style sheet has given the labels their font.
+    LarghezzaDiQuattroCifre(ui->lblAnnoInizio);
+    LarghezzaDiQuattroCifre(ui->lblAnnoFine);
     ui->txtCliente->clear();
     ui->txtTarga->clear();
     for (QComboBox* combo :
@@ -125,7 +138,7 @@ void TfrmMenuRiepLavoro::FormShow() {
         combo->setCurrentIndex(-1);
         combo->clearEditText();
     }
-    ui->txtAnno->setText(Orologio::oggi().toString(QStringLiteral("yyyy")));
+    ui->txtAnno->setText(Orologio::Oggi().toString(QStringLiteral("yyyy")));
     ui->txtCliente->setFocus();
 }
 
@@ -134,8 +147,11 @@ void TfrmMenuRiepLavoro::FormClose() {
 }
 
 void TfrmMenuRiepLavoro::impCodTariffaClick() {
-    EseguiDialogo<TfrmTrovaClienti>(
-        this, [](TfrmTrovaClienti& t) { t.ImpostaModo(QStringLiteral("riepilogo")); });
+    if (const std::optional<ClienteScelto> scelto = ScegliCliente(this)) {
+        // Whole: a criterion cut by its edit would find other receipts.
+        ScriviTestoIntero(ui->txtCliente, Taglia(scelto->scheda[TSchedaCliente::Cliente]));
+        ScriviTestoIntero(ui->txtTarga, Taglia(scelto->scheda[TSchedaCliente::Targa]));
+    }
 }
 
 void TfrmMenuRiepLavoro::btnVisualizzaMouseDown() {
@@ -166,19 +182,21 @@ void TfrmMenuRiepLavoro::btnVisualizzaClick() {
         ui->lblFile->setText(esito.richiesta->archivio);
         EseguiDialogo<TfrmRiepLavoro>(
             this, [&](TfrmRiepLavoro& riepilogo) { riepilogo.ImpostaRichiesta(*esito.richiesta); });
+        nascondiAttesa();
     } catch (const std::exception&) {
-        NascondiAttesa();
-        interazione().messaggio(this, QStringLiteral("Attenzione: il file di archivio non risulta "
-                                                     "accessibile."));
+        nascondiAttesa();
+        InterazioneCorrente().messaggio(
+            this, QStringLiteral("Attenzione: il file di archivio non risulta "
+                                 "accessibile."));
     }
 }
 
 void TfrmMenuRiepLavoro::rifiuta(const RifiutoRichiesta& rifiuto) {
-    NascondiAttesa();
+    nascondiAttesa();
     if (rifiuto.tipo == RifiutoRichiesta::Tipo::Avviso) {
-        interazione().avviso(this, rifiuto.testo);
+        InterazioneCorrente().avviso(this, rifiuto.testo);
     } else {
-        interazione().messaggio(this, rifiuto.testo);
+        InterazioneCorrente().messaggio(this, rifiuto.testo);
     }
     if (!rifiuto.fuoco.isEmpty()) {
         findChild<QWidget*>(rifiuto.fuoco)->setFocus();

@@ -1,10 +1,13 @@
 // The income statement request: the year, an optional customer and plate and
 // the interval of days. The launcher shows it; it checks the request, writes
 // the two dates and the year's archive into its hidden labels and runs the
-// statement window. Closing it shows the launcher again.
+// statement window, handing it the request; when the statement closes the
+// wait label is hidden again. The customer search it opens gives back the
+// customer chosen, whose name and plate fill the filters. Closing it shows
+// the launcher again.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QWidget>
 #include <memory>
@@ -23,19 +26,13 @@ public:
     TfrmMenuRiepLavoro(const TfrmMenuRiepLavoro&) = delete;
     TfrmMenuRiepLavoro& operator=(const TfrmMenuRiepLavoro&) = delete;
 
-    // A customer chosen in the customer search: the name into txtCliente
-    // and the plate into txtTarga, each trimmed.
-    void ImportaCliente(const QString& cliente, const QString& targa);
-    // Hides the wait label; the statement window does it when it closes.
-    void NascondiAttesa();
-
     // Proposes the current year and empties the filters and the combos.
     void FormShow() override;
     // Shows the launcher again.
     void FormClose() override;
 
-    // The customer search: a customer chosen there fills the customer and
-    // the plate (ImportaCliente).
+    // The customer search: the name and the plate of the customer chosen
+    // there, each trimmed, fill txtCliente and txtTarga.
     void impCodTariffaClick();
     void btnVisualizzaMouseDown();
     void btnVisualizzaClick();
@@ -43,6 +40,7 @@ public:
 
 private:
     void rifiuta(const RifiutoRichiesta& rifiuto);
+    void nascondiAttesa();
 
     std::unique_ptr<Ui::TfrmMenuRiepLavoro> ui;
 };

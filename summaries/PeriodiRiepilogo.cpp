@@ -1,40 +1,55 @@
 #include "summaries/PeriodiRiepilogo.h"
 
-#include "common/Testo.h"
-
-#include <array>
+#include "common/nucleo/Testo.h"
 
 namespace {
 
-constexpr std::array<Periodo, 12> mesi = {{
-    {u"GENNAIO", u"gennaio", 1, 1},
-    {u"FEBBRAIO", u"febbraio", 2, 2},
-    {u"MARZO", u"marzo", 3, 3},
-    {u"APRILE", u"aprile", 4, 4},
-    {u"MAGGIO", u"maggio", 5, 5},
-    {u"GIUGNO", u"giugno", 6, 6},
-    {u"LUGLIO", u"luglio", 7, 7},
-    {u"AGOSTO", u"agosto", 8, 8},
-    {u"SETTEMBRE", u"settembre", 9, 9},
-    {u"OTTOBRE", u"ottobre", 10, 10},
-    {u"NOVEMBRE", u"novembre", 11, 11},
-    {u"DICEMBRE", u"dicembre", 12, 12},
-}};
+// The periods with the texts they point at: a month's item is its name in
+// capitals ("MARZO"), its name in small letters ("marzo"); a quarter's are
+// its three months' joined by ", ".
+class Tabelle {
+public:
+    Tabelle() {
+        for (int m = 0; m < 12; ++m) {
+            nomiMesi_[m] = MinuscoloAscii(NomiMesi[m].toString());
+            vociMesi_[m] = MaiuscoloAscii(NomiMesi[m].toString());
+            mesi_[m] = {vociMesi_[m], nomiMesi_[m], m + 1, m + 1};
+        }
+        const QString separatore = QStringLiteral(", ");
+        for (int t = 0; t < 4; ++t) {
+            const auto tre = [t, &separatore](const std::array<QString, 12>& testi) {
+                return testi[3 * t] + separatore + testi[3 * t + 1] + separatore + testi[3 * t + 2];
+            };
+            nomiTrimestri_[t] = tre(nomiMesi_);
+            vociTrimestri_[t] = tre(vociMesi_);
+            trimestri_[t] = {vociTrimestri_[t], nomiTrimestri_[t], 3 * t + 1, 3 * t + 3};
+        }
+    }
+    Tabelle(const Tabelle&) = delete;
+    Tabelle& operator=(const Tabelle&) = delete;
 
-constexpr std::array<Periodo, 4> trimestri = {{
-    {u"GENNAIO, FEBBRAIO, MARZO", u"gennaio, febbraio, marzo", 1, 3},
-    {u"APRILE, MAGGIO, GIUGNO", u"aprile, maggio, giugno", 4, 6},
-    {u"LUGLIO, AGOSTO, SETTEMBRE", u"luglio, agosto, settembre", 7, 9},
-    {u"OTTOBRE, NOVEMBRE, DICEMBRE", u"ottobre, novembre, dicembre", 10, 12},
-}};
+    std::span<const Periodo> mesi() const { return mesi_; }
+    std::span<const Periodo> trimestri() const { return trimestri_; }
+
+private:
+    std::array<QString, 12> vociMesi_, nomiMesi_;
+    std::array<QString, 4> vociTrimestri_, nomiTrimestri_;
+    std::array<Periodo, 12> mesi_;
+    std::array<Periodo, 4> trimestri_;
+};
+
+const Tabelle& TabellePeriodi() {
+    static const Tabelle tabelle;
+    return tabelle;
+}
 
 } // namespace
 
 std::span<const Periodo> Periodi(Periodicita periodicita) {
     if (periodicita == Periodicita::Mensile) {
-        return mesi;
+        return TabellePeriodi().mesi();
     }
-    return trimestri;
+    return TabellePeriodi().trimestri();
 }
 
 QStringList VociSelezione(Periodicita periodicita) {

@@ -1,11 +1,21 @@
-// The months and quarters of the monthly and quarterly summaries: the items of
-// their choice list, the name each period goes by, and the months it holds.
+// The names of the months, and the months and quarters of the monthly and
+// quarterly summaries: the items of their choice list, the name each period
+// goes by, and the months it holds.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <span>
+
+// The twelve months, "Gennaio" to "Dicembre": the one table of their names,
+// from which the summaries' periods, the statement request's month lists
+// and the chart's points take them.
+inline constexpr std::array<QStringView, 12> NomiMesi = {
+    u"Gennaio", u"Febbraio", u"Marzo",     u"Aprile",  u"Maggio",   u"Giugno",
+    u"Luglio",  u"Agosto",   u"Settembre", u"Ottobre", u"Novembre", u"Dicembre",
+};
 
 enum class Periodicita { Mensile, Trimestrale };
 

@@ -1,8 +1,8 @@
 #include "summaries/RichiestaIncassi.h"
 
-#include "common/Archivio.h"
-#include "common/Date.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Date.h"
+#include "common/nucleo/Testo.h"
 #include "summaries/PeriodiRiepilogo.h"
 
 namespace {
@@ -12,7 +12,7 @@ const QString completaConData = QStringLiteral(
 
 // The date of a day and a month combo in the year: "05/03/2024"; empty when
 // the month is no month name.
-QString componiData(const QString& giorno, const QString& mese, const QString& anno) {
+QString ComponiData(const QString& giorno, const QString& mese, const QString& anno) {
     const int numero = NumeroMese(mese);
     if (numero == 0) {
         return {};
@@ -22,7 +22,7 @@ QString componiData(const QString& giorno, const QString& mese, const QString& a
 }
 
 // The dates are built with '/', whatever separator the system uses.
-std::optional<QDate> leggiDataComposta(const QString& testo) {
+std::optional<QDate> LeggiDataComposta(const QString& testo) {
     return LeggiData(testo, u'/');
 }
 
@@ -97,8 +97,8 @@ EsitoRichiestaIncassi ControllaRichiestaIncassi(const TestiRichiestaIncassi& t) 
     std::optional<QDate> date[2];
     for (int i = 0; i < 2; ++i) {
         const auto& e = estremi[i];
-        e.data = componiData(e.giorno, e.mese, anno);
-        date[i] = leggiDataComposta(e.data);
+        e.data = ComponiData(e.giorno, e.mese, anno);
+        date[i] = LeggiDataComposta(e.data);
         if (!date[i]) {
             return rifiuta(Tipo::Messaggio,
                            QStringLiteral("Attenzione: la data %1 di %2 intervallo non esiste.")

@@ -1,17 +1,16 @@
 #include "summaries/RiepLavoro.h"
 #include "ui_RiepLavoro.h"
 
-#include "common/Guida.h"
-#include "common/ListaRisultati.h"
-#include "common/StampaElenco.h"
-#include "common/Testo.h"
-#include "summaries/MenuRiepLavoro.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/interfaccia/StampaElenco.h"
+#include "common/nucleo/Testo.h"
 
 TfrmRiepLavoro* frmRiepLavoro = nullptr;
 
 namespace {
 
-QStringList paragrafiGuida() {
+QStringList ParagrafiGuida() {
     return {
         QStringLiteral(
             "Il Riepilogo Incassi mostra gli incassi delle ricevute emesse ai clienti del "
@@ -68,9 +67,6 @@ void TfrmRiepLavoro::FormShow() {
 
 void TfrmRiepLavoro::FormClose() {
     ui->lstRecords->svuota();
-    if (frmMenuRiepLavoro != nullptr) {
-        frmMenuRiepLavoro->NascondiAttesa();
-    }
 }
 
 void TfrmRiepLavoro::btnTrovaClick() {
@@ -87,7 +83,7 @@ void TfrmRiepLavoro::btnStampaClick() {
 }
 
 void TfrmRiepLavoro::imgGuidaClick() {
-    MostraGuida(this, QStringLiteral("Applicazione Riepilogo Incassi."), paragrafiGuida());
+    MostraGuida(this, QStringLiteral("Applicazione Riepilogo Incassi."), ParagrafiGuida());
 }
 
 void TfrmRiepLavoro::btnEsciClick() {

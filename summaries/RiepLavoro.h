@@ -4,7 +4,7 @@
 // (EseguiDialogo) and hands it the request before it is shown.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 #include "summaries/LetturaIncassi.h"
 
 #include <QDialog>
@@ -28,7 +28,7 @@ public:
 
     // Builds the statement.
     void FormShow() override;
-    // Empties the list and hides the request window's wait label.
+    // Empties the list.
     void FormClose() override;
 
     void btnTrovaClick();

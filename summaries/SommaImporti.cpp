@@ -1,6 +1,6 @@
 #include "summaries/SommaImporti.h"
 
-#include "common/Numeri.h"
+#include "common/nucleo/Numeri.h"
 
 bool SommaImporti::aggiungi(const TRicevuta& ricevuta) {
     const std::optional<double> importo = LeggiDecimale(ricevuta[TRicevuta::Totale]);

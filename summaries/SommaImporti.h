@@ -3,7 +3,7 @@
 // added in a double.
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 
 #include <QString>
 

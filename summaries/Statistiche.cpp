@@ -1,14 +1,15 @@
 #include "summaries/Statistiche.h"
 #include "ui_Statistiche.h"
 
-#include "common/Guida.h"
-#include "common/Interazione.h"
-#include "common/Navigazione.h"
-#include "common/Orologio.h"
-#include "common/RegoleCampi.h"
-#include "common/Suggerimenti.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/Navigazione.h"
+#include "common/interfaccia/RegoleCampi.h"
+#include "common/interfaccia/Suggerimenti.h"
+#include "common/nucleo/Orologio.h"
 #include "summaries/GraficoIncassi.h"
 #include "summaries/IncassiMensili.h"
+#include "summaries/PeriodiRiepilogo.h"
 
 #include <QPrinter>
 
@@ -16,7 +17,7 @@ TfrmStatistiche* frmStatistiche = nullptr;
 
 namespace {
 
-QStringList guida() {
+QStringList Guida() {
     return {
         QStringLiteral(
             "L'applicazione Statistiche Incassi mostra e stampa i grafici degli incassi mensili "
@@ -40,8 +41,8 @@ TfrmStatistiche::TfrmStatistiche(QWidget* proprietario)
     : FinestraBase(proprietario), ui(Disegno<Ui::TfrmStatistiche>(this)) {
     setWindowState(Qt::WindowMaximized);
     ui->txtAnno->setMaxLength(4);
-    for (std::size_t m = 0; m < MesiIncassi.size(); ++m) {
-        totali_[m] = findChild<QLabel*>(MesiIncassi[m].etichettaTotale.toString());
+    for (std::size_t m = 0; m < NomiMesi.size(); ++m) {
+        totali_[m] = findChild<QLabel*>(QStringLiteral("mem") + NomiMesi[m].toString());
         Q_ASSERT(totali_[m] != nullptr);
     }
     PreparaGraficoIncassi(*ui->ChartStats);
@@ -67,7 +68,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* proprietario)
 TfrmStatistiche::~TfrmStatistiche() = default;
 
 void TfrmStatistiche::FormShow() {
-    ui->txtAnno->setText(Orologio::oggi().toString(QStringLiteral("yyyy")));
+    ui->txtAnno->setText(Orologio::Oggi().toString(QStringLiteral("yyyy")));
     ui->txtAnno->setFocus();
     ui->ChartStats->svuota();
     ui->panContainer->hide();
@@ -83,7 +84,7 @@ void TfrmStatistiche::FormClose() {
 void TfrmStatistiche::btnApriClick() {
     const IncassiAnno lettura = LeggiIncassiMensili(ui->txtAnno->text());
     if (lettura.esito == IncassiAnno::Esito::AnnoNonValido) {
-        interazione().avviso(this, AvvisoAnnoQuattroCifre);
+        InterazioneCorrente().avviso(this, AvvisoAnnoQuattroCifre);
         ui->txtAnno->setFocus();
         return;
     }
@@ -109,29 +110,30 @@ void TfrmStatistiche::btnTortaClick() {
 }
 
 void TfrmStatistiche::btnStampaClick() {
-    if (!interazione().domanda(
+    if (!InterazioneCorrente().domanda(
             this, QStringLiteral("Si vuole stampare il presente grafico statistico?"))) {
         return;
     }
     const std::optional<QString> risposta =
-        interazione().chiediValore(this, QStringLiteral("Numero copie da stampare"),
-                                   QStringLiteral("Copie:"), QStringLiteral("1"));
+        InterazioneCorrente().chiediValore(this, QStringLiteral("Numero copie da stampare"),
+                                           QStringLiteral("Copie:"), QStringLiteral("1"));
     if (!risposta) {
         return;
     }
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setCopyCount(CopieDaStampare(*risposta));
-    if (!interazione().dialogoStampa(this, stampante)) {
+    if (!InterazioneCorrente().dialogoStampa(this, stampante)) {
         return;
     }
     // The chart comes out as many times as the print dialog says in the end.
     if (!ui->ChartStats->stampa(stampante)) {
-        interazione().erroreGenerale(this, QStringLiteral("Impossibile stampare il grafico."));
+        InterazioneCorrente().erroreGenerale(this,
+                                             QStringLiteral("Impossibile stampare il grafico."));
     }
 }
 
 void TfrmStatistiche::imgGuidaClick() {
-    MostraGuida(this, QStringLiteral("Applicazione Statistiche Incassi"), guida());
+    MostraGuida(this, QStringLiteral("Applicazione Statistiche Incassi"), Guida());
 }
 
 void TfrmStatistiche::btnEsciClick() {

@@ -4,7 +4,7 @@
 // stays while the program runs.
 #pragma once
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -58,7 +58,7 @@ TEST(RestoIban, TakesTheRemainderOfTheRearrangedNumber) {
 }
 
 // The remainder of a long number, one digit at a time.
-int restoCifraPerCifra(const QString& cifre) {
+int RestoCifraPerCifra(const QString& cifre) {
     int resto = 0;
     for (const QChar c : cifre) {
         resto = (resto * 10 + c.unicode() - u'0') % 97;
@@ -73,7 +73,7 @@ TEST(RestoIban, LongNumbersOfEveryLength) {
         for (qsizetype inizio : {qsizetype{0}, qsizetype{1}, qsizetype{7}}) {
             const QString cifre = serie.mid(inizio, n);
             const QString girato = cifre.size() > 4 ? cifre.mid(4) + cifre.left(4) : cifre;
-            EXPECT_EQ(RestoIban(cifre), restoCifraPerCifra(girato)) << cifre.toStdString();
+            EXPECT_EQ(RestoIban(cifre), RestoCifraPerCifra(girato)) << cifre.toStdString();
         }
     }
 }

@@ -8,7 +8,7 @@ namespace {
 
 using Tipo = EsitoControllo::Tipo;
 
-EsitoControllo rilasciato(const char* ufficio) {
+EsitoControllo Rilasciato(const char* ufficio) {
     return {Tipo::Informazione,
             QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\nE' stato "
                            "rilasciato dall'Ufficio IVA del Comune di ") +
@@ -43,11 +43,11 @@ TEST_P(PartitaIva, ChecksTheTextOfTheEdit) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, PartitaIva,
     ::testing::Values(
-        Caso{"01234560017", rilasciato("Torino")}, Caso{"12345670017", rilasciato("Torino")},
-        Caso{"01234561015", rilasciato("Bologna 2")}, Caso{"01234561205", rilasciato("Bologna 2")},
-        Caso{"01234561213", rilasciato("Napoli 2")}, Caso{"01234560405", rilasciato("Forlì")},
-        Caso{"01234560967", rilasciato("Monza (Milano 2)")},
-        Caso{"01234560926", rilasciato("Cagliari")},
+        Caso{"01234560017", Rilasciato("Torino")}, Caso{"12345670017", Rilasciato("Torino")},
+        Caso{"01234561015", Rilasciato("Bologna 2")}, Caso{"01234561205", Rilasciato("Bologna 2")},
+        Caso{"01234561213", Rilasciato("Napoli 2")}, Caso{"01234560405", Rilasciato("Forlì")},
+        Caso{"01234560967", Rilasciato("Monza (Milano 2)")},
+        Caso{"01234560926", Rilasciato("Cagliari")},
         // A valid number whose office is not in the table.
         Caso{"00000000000", senzaUfficio}, Caso{"01234561031", senzaUfficio},
         Caso{"01234569992", senzaUfficio},

@@ -4,13 +4,12 @@
 #include "checks/PartitaIVA.h"
 #include "tests/checks/Esiti.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/Azioni.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -72,7 +71,7 @@ const Finestra iban{"Iban",
                     "Attenzione: l'IBAN deve essere"};
 
 // A fresh window with its design built, as its opener's preset builds it.
-FinestraControllo* preparata(FinestraControllo* finestra) {
+FinestraControllo* Preparata(FinestraControllo* finestra) {
     finestra->PreparaDisegno();
     return finestra;
 }
@@ -81,7 +80,7 @@ FinestraControllo* preparata(FinestraControllo* finestra) {
 class FinestraAperta {
 public:
     explicit FinestraAperta(const Finestra& tipo)
-        : finestra(preparata(tipo.crea())), campo(finestra->findChild<QLineEdit*>(tipo.campo)),
+        : finestra(Preparata(tipo.crea())), campo(finestra->findChild<QLineEdit*>(tipo.campo)),
           controlla(finestra->findChild<QPushButton*>("btnControlla")),
           chiudi(finestra->findChild<QPushButton*>("btnChiudi")) {}
 
@@ -105,7 +104,7 @@ protected:
         ASSERT_NE(aperta.chiudi, nullptr);
     }
 
-    QWidget* fuoco() const { return aperta.finestra->focusWidget(); }
+    QWidget* Fuoco() const { return aperta.finestra->focusWidget(); }
     bool aperto() const { return aperta.finestra->isVisible(); }
 
     FinestraAperta aperta{GetParam()};
@@ -133,14 +132,14 @@ TEST_P(FinestreControllo, DesignAsGiven) {
 
 TEST_P(FinestreControllo, EnterMovesToControllaAndEnterAgainChecks) {
     aperta.mostra(QString::fromUtf8(GetParam().valido));
-    EXPECT_EQ(fuoco(), aperta.campo);
+    EXPECT_EQ(Fuoco(), aperta.campo);
 
     QTest::keyClick(aperta.campo, Qt::Key_Return);
-    EXPECT_EQ(fuoco(), aperta.controlla);
+    EXPECT_EQ(Fuoco(), aperta.controlla);
     EXPECT_TRUE(ui.eventi().isEmpty());
     EXPECT_TRUE(aperto());
 
-    QTest::keyClick(fuoco(), Qt::Key_Return);
+    QTest::keyClick(Fuoco(), Qt::Key_Return);
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Informazione);
     EXPECT_TRUE(ui.ultimo().testo.startsWith(QString::fromUtf8(GetParam().messaggio)))
@@ -161,7 +160,7 @@ TEST_P(FinestreControllo, RefusedTextWarnsAndStaysOpenWithTheFocusInTheEdit) {
         << ui.ultimo().testo.toStdString();
     EXPECT_EQ(ui.ultimo().pulsanti, QStringList({"OK", "Cancel"}));
     EXPECT_TRUE(aperto());
-    EXPECT_EQ(fuoco(), aperta.campo);
+    EXPECT_EQ(Fuoco(), aperta.campo);
 }
 
 TEST_P(FinestreControllo, ChiudiClosesWithoutAMessageAndEscapeDoesNot) {
@@ -178,17 +177,12 @@ TEST_P(FinestreControllo, ChiudiClosesWithoutAMessageAndEscapeDoesNot) {
 
 TEST_P(FinestreControllo, TheModalRunEndsAfterTheCheck) {
     aperta.campo->setText(QString::fromUtf8(GetParam().valido));
-    QTimer::singleShot(0, [] {
-        QWidget* modale = QApplication::activeModalWidget();
-        ASSERT_NE(modale, nullptr);
-        QTest::mouseClick(modale->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
-        if (modale->isVisible()) {
-            ADD_FAILURE() << "the window is still open after its check";
-            modale->close();
-        }
-    });
-
-    aperta.finestra->exec();
+    AlDialogo([this] { aperta.finestra->exec(); },
+              [](QDialog* modale) {
+                  QTest::mouseClick(modale->findChild<QPushButton*>("btnControlla"),
+                                    Qt::LeftButton);
+                  EXPECT_FALSE(modale->isVisible()) << "the window is still open after its check";
+              });
 
     EXPECT_EQ(ui.eventi().size(), 1);
 }

@@ -6,8 +6,8 @@
 // The receipts fall in several months of the year; one customer is to be
 // recontacted and has an attached file, which is written into the
 // attachments folder.
-#include "common/Archivio.h"
-#include "common/CartellaProgramma.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/CartellaProgramma.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +43,7 @@ const Sosta soste[] = {
     {19, 12, "Fiat Panda", "AB123CD", "Rossi Mario", "11,5", "17,25", "Contanti"},
 };
 
-TRicevuta ricevuta(const Sosta& s, const QString& anno) {
+TRicevuta Ricevuta(const Sosta& s, const QString& anno) {
     const QString data = QStringLiteral("%1/%2/%3")
                              .arg(s.giorno, 2, 10, QChar(u'0'))
                              .arg(s.mese, 2, 10, QChar(u'0'))
@@ -67,7 +67,7 @@ TRicevuta ricevuta(const Sosta& s, const QString& anno) {
     return r;
 }
 
-TSchedaCliente cliente(std::initializer_list<std::pair<TSchedaCliente::Campo, const char*>> campi) {
+TSchedaCliente Cliente(std::initializer_list<std::pair<TSchedaCliente::Campo, const char*>> campi) {
     TSchedaCliente scheda;
     for (const auto& [campo, valore] : campi) {
         scheda[campo] = QString::fromUtf8(valore);
@@ -75,10 +75,10 @@ TSchedaCliente cliente(std::initializer_list<std::pair<TSchedaCliente::Campo, co
     return scheda;
 }
 
-QList<TSchedaCliente> clienti() {
+QList<TSchedaCliente> Clienti() {
     using C = TSchedaCliente;
     return {
-        cliente({{C::Cliente, "Rossi Mario"},
+        Cliente({{C::Cliente, "Rossi Mario"},
                  {C::DataNasc, "10/12/1985"},
                  {C::ComuneNasc, "Roma"},
                  {C::ProvNasc, "RM"},
@@ -104,7 +104,7 @@ QList<TSchedaCliente> clienti() {
                  {C::Ricontatta, "Sì"},
                  {C::File01, "contratto.txt"},
                  {C::Desc01, "Contratto di abbonamento"}}),
-        cliente({{C::Cliente, "Bianchi Laura"},
+        Cliente({{C::Cliente, "Bianchi Laura"},
                  {C::ComuneRes, "Monza"},
                  {C::ProvRes, "MB"},
                  {C::TelCasa, "039 765432"},
@@ -112,14 +112,14 @@ QList<TSchedaCliente> clienti() {
                  {C::Targa, "CF456GH"},
                  {C::Prezzo, "1,5000"},
                  {C::Ricontatta, "No"}}),
-        cliente({{C::Cliente, "Verdi Giuseppe"},
+        Cliente({{C::Cliente, "Verdi Giuseppe"},
                  {C::ComuneRes, "Bergamo"},
                  {C::ProvRes, "BG"},
                  {C::Veicolo, "Volkswagen Golf"},
                  {C::Targa, "DK789LM"},
                  {C::Questioni, "Fattura di marzo da reinviare"},
                  {C::Ricontatta, "Sì"}}),
-        cliente({{C::Cliente, "Trasporti Esposito srl"},
+        Cliente({{C::Cliente, "Trasporti Esposito srl"},
                  {C::ComuneRes, "Sesto San Giovanni"},
                  {C::ProvRes, "MI"},
                  {C::PartitaIva, "01234567897"},
@@ -138,16 +138,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: archivi_dimostrativi <folder> <year>\n");
         return 2;
     }
-    CartellaProgramma::imposta(QString::fromLocal8Bit(argv[1]));
+    CartellaProgramma::Imposta(QString::fromLocal8Bit(argv[1]));
     const QString anno = QString::fromLocal8Bit(argv[2]);
     const ArchivioRicevute ricevute(PercorsoArchivioRicevute(anno));
     for (const Sosta& s : soste) {
-        if (!ricevute.aggiungi(ricevuta(s, anno))) {
+        if (!ricevute.aggiungi(Ricevuta(s, anno))) {
             return 1;
         }
     }
     const ArchivioContatti contatti(PercorsoArchivioContatti());
-    for (const TSchedaCliente& scheda : clienti()) {
+    for (const TSchedaCliente& scheda : Clienti()) {
         if (!contatti.aggiungi(scheda)) {
             return 1;
         }

@@ -6,10 +6,10 @@
 // scripts/controlla-esportazioni.sh opens the exports with LibreOffice and
 // compares the text and the kind of every cell.
 //   esportazioni_campione <folder>
-#include "common/Archivio.h"
-#include "common/CartellaProgramma.h"
-#include "common/CodicePagina.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/CodicePagina.h"
+#include "common/nucleo/Testo.h"
 #include "customers/EsportazioneClienti.h"
 #include "receipts/EsportazioneRicevute.h"
 
@@ -21,7 +21,7 @@
 
 namespace {
 
-template <typename Record> Record record(const QStringList& valori) {
+template <typename Record> Record RecordDa(const QStringList& valori) {
     Record r;
     for (qsizetype c = 0; c < valori.size(); ++c) {
         r.valori[c] = valori[c];
@@ -47,7 +47,7 @@ const QList<QStringList> ricevute = {
      "15", "1", "1,2345", "-0,50", "-4,99", "=A1*2"},
 };
 
-QList<TSchedaCliente> clienti() {
+QList<TSchedaCliente> Clienti() {
     TSchedaCliente pieno;
     for (int c = 0; c < TSchedaCliente::NumeroCampi; ++c) {
         pieno.valori[c] = QStringLiteral("Città & <%1> \"è\"").arg(c);
@@ -86,10 +86,10 @@ QList<TSchedaCliente> clienti() {
 }
 
 // The sheet a spreadsheet program must show for an export's grid.
-QJsonArray atteso(const DefinizioneEsportazione& definizione, const ModelloEsportazione& modello) {
+QJsonArray Atteso(const DefinizioneEsportazione& definizione, const ModelloEsportazione& modello) {
     // Trimmed, in Windows-1252.
     const auto comeNelFile = [](QStringView testo) {
-        return CodicePagina::daWindows1252(CodicePagina::aWindows1252(Taglia(testo.toString())));
+        return CodicePagina::DaWindows1252(CodicePagina::AWindows1252(Taglia(testo.toString())));
     };
     QJsonArray righe;
     QJsonArray intestazione;
@@ -107,7 +107,7 @@ QJsonArray atteso(const DefinizioneEsportazione& definizione, const ModelloEspor
     return righe;
 }
 
-bool esporta(const DefinizioneEsportazione& definizione,
+bool Esporta(const DefinizioneEsportazione& definizione,
              const std::function<bool(ModelloEsportazione&)>& carica) {
     ModelloEsportazione modello(definizione);
     const QString percorso = PercorsoEsportazione(definizione);
@@ -117,7 +117,7 @@ bool esporta(const DefinizioneEsportazione& definizione,
     }
     QFile json(percorso + QStringLiteral(".json"));
     return json.open(QIODevice::WriteOnly) &&
-           json.write(QJsonDocument(atteso(definizione, modello)).toJson()) > 0;
+           json.write(QJsonDocument(Atteso(definizione, modello)).toJson()) > 0;
 }
 
 } // namespace
@@ -128,24 +128,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: esportazioni_campione <folder>\n");
         return 2;
     }
-    CartellaProgramma::imposta(QString::fromLocal8Bit(argv[1]));
+    CartellaProgramma::Imposta(QString::fromLocal8Bit(argv[1]));
     const QString archivioRicevute = PercorsoArchivioRicevute(QStringLiteral("2026"));
     QFile::remove(archivioRicevute);
     QFile::remove(PercorsoArchivioContatti());
     for (const QStringList& valori : ricevute) {
-        if (!ArchivioRicevute(archivioRicevute).aggiungi(record<TRicevuta>(valori))) {
+        if (!ArchivioRicevute(archivioRicevute).aggiungi(RecordDa<TRicevuta>(valori))) {
             return 1;
         }
     }
-    for (const TSchedaCliente& scheda : clienti()) {
+    for (const TSchedaCliente& scheda : Clienti()) {
         if (!ArchivioContatti(PercorsoArchivioContatti()).aggiungi(scheda)) {
             return 1;
         }
     }
     const bool riuscite =
-        esporta(EsportazioneRicevute,
+        Esporta(EsportazioneRicevute,
                 [&](ModelloEsportazione& m) { return CaricaRicevute(m, archivioRicevute); }) &&
-        esporta(EsportazioneClienti, [](ModelloEsportazione& m) {
+        Esporta(EsportazioneClienti, [](ModelloEsportazione& m) {
             return CaricaClienti(m, PercorsoArchivioContatti());
         });
     return riuscite ? 0 : 1;

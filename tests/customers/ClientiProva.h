@@ -2,7 +2,7 @@
 // given by the fields a test looks at.
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 #include "tests/support/CampoGrezzo.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // customers to recontact) do alike.
 #pragma once
 
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
 #include "customers/Clienti.h"
 #include "tests/support/Finestre.h"
 
@@ -20,24 +20,15 @@ protected:
     void mostraScheda(const QByteArray& archivio) const {
         scriviFile("Contatti.qdv", archivio);
         frmClienti->show();
-        attiva(frmClienti);
-    }
-
-    // Acts on the dialog that the next statement opens, once it is the
-    // active window.
-    static void alDialogoAttivo(std::function<void(QDialog*)> azione) {
-        alDialogo([azione = std::move(azione)](QDialog* d) {
-            attiva(d);
-            azione(d);
-        });
+        Attiva(frmClienti);
     }
 
     // Runs the dialog that a command of the card opens, with the action
     // acting on it while it is open; the dialog is freed when it closes.
     template <typename Dialogo>
-    static void dallaScheda(const char* comando, std::function<void(QDialog*)> azione) {
-        alDialogoAttivo(std::move(azione));
-        clic(frmClienti, comando);
+    static void dallaScheda(const char* comando, const std::function<void(QDialog*)>& azione,
+                            std::source_location luogo = std::source_location::current()) {
+        AlDialogoAttivo([comando] { Clic(frmClienti, comando); }, azione, luogo);
         EXPECT_TRUE(frmClienti->findChildren<Dialogo*>().isEmpty())
             << "the window is freed when it closes";
     }
@@ -55,18 +46,18 @@ inline void VerificaSfondo(QWidget* pannello) {
 // selects the next of the rows expected. Then the list is printed and the
 // window stays open.
 inline void TrovaEStampa(QDialog* d, const QString& testo, std::initializer_list<qsizetype> righe) {
-    auto* lista = controllo<ListaRisultati>(d, "lstRecords");
-    auto* chiave = controllo<QLineEdit>(d, "txtTrova");
-    digita(chiave, testo);
+    auto* lista = ControlloDi<ListaRisultati>(d, "lstRecords");
+    auto* chiave = ControlloDi<QLineEdit>(d, "txtTrova");
+    Digita(chiave, testo);
     QTest::keyClick(chiave, Qt::Key_Return);
-    EXPECT_TRUE(haIlFuoco(controllo(d, "btnTrova")));
+    EXPECT_TRUE(HaIlFuoco(ControlloDi(d, "btnTrova")));
     EXPECT_EQ(lista->rigaSelezionata(), -1) << "Enter does not search";
 
     for (const qsizetype attesa : righe) {
-        clic(d, "btnTrova");
+        Clic(d, "btnTrova");
         EXPECT_EQ(lista->rigaSelezionata(), attesa);
     }
 
-    clic(d, "btnStampa");
+    Clic(d, "btnStampa");
     EXPECT_TRUE(d->isVisible()) << "the window stays open after printing";
 }

@@ -9,6 +9,6 @@ class SchedaAperta : public Finestre {
 protected:
     SchedaAperta() {
         frmClienti->show();
-        attiva(frmClienti);
+        Attiva(frmClienti);
     }
 };

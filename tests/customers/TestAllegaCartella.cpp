@@ -1,5 +1,5 @@
-#include "common/Archivio.h"
-#include "common/Testo.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Testo.h"
 #include "customers/AllegaCartella.h"
 #include "customers/Allegati.h"
 #include "tests/customers/SchedaAperta.h"
@@ -20,13 +20,13 @@ class AllegaCartella : public SchedaAperta {
 protected:
     // Opens the attachments window with the card's attach button and runs
     // the action on it while it is open.
-    static void allega(const std::function<void(QDialog*)>& azione) {
-        alDialogo(azione);
-        clic(frmClienti, "cmdFile");
+    static void allega(const std::function<void(QDialog*)>& azione,
+                       std::source_location luogo = std::source_location::current()) {
+        AlDialogo([] { Clic(frmClienti, "cmdFile"); }, azione, luogo);
     }
 
     static QString testo(const QWidget* finestra, const char* nome) {
-        return controllo<QLineEdit>(finestra, nome)->text();
+        return ControlloDi<QLineEdit>(finestra, nome)->text();
     }
 
     // A file outside the program folder, as the file dialog gives it.
@@ -64,14 +64,12 @@ TEST_F(AllegaCartella, OpensOnTheCardsSlotsWithOnlyTheFilledOnesOpenable) {
             EXPECT_EQ(finestra->windowTitle(), " Allega file");
             EXPECT_LE(finestra->width(), 1024);
             EXPECT_LE(finestra->height(), 768);
-            EXPECT_FALSE(controllo(finestra, "lblMemory")->isVisible());
-            EXPECT_EQ(controllo<QLabel>(finestra, "lblMemory")->text(), "clienti");
             for (int i = 0; i < 3; ++i) {
                 const QByteArray n = QByteArray::number(i + 1);
                 EXPECT_EQ(testo(finestra, "txtFile0" + n), c.file[i]) << i;
-                EXPECT_TRUE(controllo<QLineEdit>(finestra, "txtFile0" + n)->isReadOnly());
+                EXPECT_TRUE(ControlloDi<QLineEdit>(finestra, "txtFile0" + n)->isReadOnly());
                 EXPECT_EQ(testo(finestra, "txtDesc0" + n), Taglia(c.scheda.descrizione[i]));
-                EXPECT_EQ(controllo(finestra, "btnApri0" + n)->isEnabled(), c.apri[i]) << i;
+                EXPECT_EQ(ControlloDi(finestra, "btnApri0" + n)->isEnabled(), c.apri[i]) << i;
             }
         });
     }
@@ -83,22 +81,22 @@ TEST_F(AllegaCartella, AChosenFileIsCopiedAndOneOfTheSameNameReplacedOnlyOnYes) 
     const QString due = fuori("b/patente.jpg", "due");
     allega([&](QDialog* finestra) {
         // A cancelled dialog creates no folder, asks nothing and changes nothing.
-        clic(finestra, "btnSfoglia01");
+        Clic(finestra, "btnSfoglia01");
         EXPECT_EQ(ui.ultimo().tipo, Tipo::ScegliFile);
         EXPECT_EQ(ui.ultimo().testo, "Selezionare il file da allegare:");
         EXPECT_FALSE(QFileInfo::exists(CartellaAllegati()));
         EXPECT_EQ(testo(finestra, "txtFile01"), "");
 
         ui.rispondiFile(uno);
-        clic(finestra, "btnSfoglia01");
+        Clic(finestra, "btnSfoglia01");
         EXPECT_EQ(testo(finestra, "txtFile01"), "patente.jpg");
-        EXPECT_TRUE(controllo(finestra, "btnApri01")->isEnabled());
+        EXPECT_TRUE(ControlloDi(finestra, "btnApri01")->isEnabled());
         EXPECT_EQ(allegato("patente.jpg"), "uno");
 
         // No: the slot names the file already there, which stays.
         ui.rispondiFile(due);
         ui.rispondiDomanda(false);
-        clic(finestra, "btnSfoglia02");
+        Clic(finestra, "btnSfoglia02");
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Domanda);
         EXPECT_EQ(ui.ultimo().testo, DomandaSovrascriviAllegato);
         EXPECT_EQ(testo(finestra, "txtFile02"), "patente.jpg");
@@ -106,7 +104,7 @@ TEST_F(AllegaCartella, AChosenFileIsCopiedAndOneOfTheSameNameReplacedOnlyOnYes) 
 
         ui.rispondiFile(due);
         ui.rispondiDomanda(true);
-        clic(finestra, "btnSfoglia03");
+        Clic(finestra, "btnSfoglia03");
         EXPECT_EQ(testo(finestra, "txtFile03"), "patente.jpg");
         EXPECT_EQ(allegato("patente.jpg"), "due");
     });
@@ -129,9 +127,9 @@ TEST_F(AllegaCartella, AFailedCopyIsReportedAndTheSlotKeepsItsName) {
     ui.rispondiFile(fuori("nuovo.pdf", "nuovo"));
 
     allega([&](QDialog* finestra) {
-        clic(finestra, "btnSfoglia01");
+        Clic(finestra, "btnSfoglia01");
         EXPECT_EQ(testo(finestra, "txtFile01"), "vecchio.pdf");
-        clic(finestra, "btnApplica");
+        Clic(finestra, "btnApplica");
     });
 
     // The file dialog, then the error.
@@ -156,8 +154,8 @@ TEST_F(AllegaCartella, OpenHandsTheDesktopOnlyABareNameInTheFolder) {
         ui.svuota();
         frmClienti->ImpostaAllegati({{"", "", QString::fromUtf8(nome)}, {}});
         allega([](QDialog* finestra) {
-            ASSERT_TRUE(controllo(finestra, "btnApri03")->isEnabled());
-            clic(finestra, "btnApri03");
+            ASSERT_TRUE(ControlloDi(finestra, "btnApri03")->isEnabled());
+            Clic(finestra, "btnApri03");
         });
         EXPECT_EQ(ui.aperti(), aperti);
         EXPECT_TRUE(ui.eventi().isEmpty());
@@ -172,16 +170,16 @@ TEST_F(AllegaCartella, ApplyingWritesTheCardAndItsNextSaveStoresTheSlots) {
 
     allega([&](QDialog* finestra) {
         // Clearing empties the name only.
-        clic(finestra, "imgCancella01");
+        Clic(finestra, "imgCancella01");
         EXPECT_EQ(testo(finestra, "txtFile01"), "");
-        EXPECT_FALSE(controllo(finestra, "btnApri01")->isEnabled());
+        EXPECT_FALSE(ControlloDi(finestra, "btnApri01")->isEnabled());
         EXPECT_EQ(testo(finestra, "txtDesc01"), "Vecchio");
 
-        auto* descrizione = controllo<QLineEdit>(finestra, "txtDesc03");
+        auto* descrizione = ControlloDi<QLineEdit>(finestra, "txtDesc03");
         descrizione->setFocus();
-        digita(descrizione, "  Foto dell'auto  ");
-        clic(finestra, "btnSfoglia03");
-        clic(finestra, "btnApplica");
+        Digita(descrizione, "  Foto dell'auto  ");
+        Clic(finestra, "btnSfoglia03");
+        Clic(finestra, "btnApplica");
         EXPECT_FALSE(finestra->isVisible());
         EXPECT_EQ(finestra->result(), QDialog::Accepted);
     });
@@ -192,10 +190,10 @@ TEST_F(AllegaCartella, ApplyingWritesTheCardAndItsNextSaveStoresTheSlots) {
     EXPECT_EQ(allegato("foto auto.jpg"), "foto");
     EXPECT_FALSE(QFileInfo::exists(file("Contatti.qdv")));
 
-    auto* cliente = controllo<QLineEdit>(frmClienti, "txtCliente");
+    auto* cliente = ControlloDi<QLineEdit>(frmClienti, "txtCliente");
     cliente->setFocus();
-    digita(cliente, "Rossi Mario");
-    clic(frmClienti, "cmdSalva");
+    Digita(cliente, "Rossi Mario");
+    Clic(frmClienti, "cmdSalva");
     const std::optional<C> salvata = ArchivioContatti(file("Contatti.qdv")).leggi(1);
     ASSERT_TRUE(salvata);
     EXPECT_EQ(
@@ -204,24 +202,16 @@ TEST_F(AllegaCartella, ApplyingWritesTheCardAndItsNextSaveStoresTheSlots) {
         attesi);
 }
 
-TEST_F(AllegaCartella, CancelEscapeAndAnotherModeWriteNothingIntoTheCard) {
+TEST_F(AllegaCartella, CancelAndEscapeWriteNothingIntoTheCard) {
     const AllegatiCliente prima{{"contratto.pdf", "", ""}, {"Contratto", "", ""}};
     const std::pair<const char*, std::function<void(QDialog*)>> fini[] = {
         {"Annulla",
          [](QDialog* f) {
-             clic(f, "btnAnnulla");
+             Clic(f, "btnAnnulla");
          }},
         {"Escape",
          [](QDialog* f) {
              QTest::keyClick(f, Qt::Key_Escape);
-         }},
-        {"mode Clienti",
-         [](QDialog* f) {
-             static_cast<TfrmAllegaCartella*>(f)->ImpostaModo("Clienti");
-             clic(f, "btnApplica");
-             EXPECT_TRUE(f->isVisible());
-             static_cast<TfrmAllegaCartella*>(f)->ImpostaModo("clienti ");
-             clic(f, "btnAnnulla");
          }},
     };
     for (const auto& [nome, fine] : fini) {
@@ -229,9 +219,9 @@ TEST_F(AllegaCartella, CancelEscapeAndAnotherModeWriteNothingIntoTheCard) {
         frmClienti->ImpostaAllegati(prima);
         ui.rispondiFile(fuori("foto.jpg", "foto"));
         allega([&](QDialog* finestra) {
-            clic(finestra, "imgCancella01");
-            clic(finestra, "btnSfoglia02");
-            controllo<QLineEdit>(finestra, "txtDesc03")->setText("Nuova");
+            Clic(finestra, "imgCancella01");
+            Clic(finestra, "btnSfoglia02");
+            ControlloDi<QLineEdit>(finestra, "txtDesc03")->setText("Nuova");
             fine(finestra);
             EXPECT_FALSE(finestra->isVisible());
         });

@@ -1,6 +1,8 @@
 #include "customers/Allegati.h"
 
 #include "tests/support/AmbienteFile.h"
+#include "tests/support/FileSpeciali.h"
+#include "tests/support/Guasti.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -139,6 +141,47 @@ TEST_F(Allegati, EveryFailureIsReportedWithTheFileName) {
     // Nothing reached outside the folder.
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"Documenti_Allegati"});
+}
+
+// A FIFO or a link "zero.pdf" to /dev/zero would block the copy for ever or
+// fill the disk: anything but a regular file is refused before anything is
+// read or written, with a message that names it.
+TEST_F(Allegati, AnythingButARegularFileIsRefusedNamingWhatItIsAndNothingIsWritten) {
+    // Should the refusal fail, a copy of /dev/zero ends here, not with a full disk.
+    const LimiteDimensioneFile limite(1 << 20);
+    for (const FileSpeciale& speciale : FileSpeciali()) {
+        SCOPED_TRACE(speciale.caso);
+        const QString scelto = esterna.filePath(speciale.nome);
+        ASSERT_TRUE(speciale.crea(scelto));
+
+        const EsitoAllegato esito = allega(scelto, true);
+        EXPECT_FALSE(esito.nome);
+        EXPECT_EQ(esito.errore, QStringLiteral("Attenzione: il file \"%1\" non può essere "
+                                               "allegato: non è un file ordinario, ma %2.")
+                                    .arg(scelto, QString::fromUtf8(speciale.natura)));
+    }
+    EXPECT_EQ(domande, 0);
+    EXPECT_EQ(
+        QDir(cartella.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{});
+}
+
+// Names as long as the card keeps them are attached, whatever their length
+// in bytes.
+TEST_F(Allegati, NamesAsLongAsTheCardKeepsAreAttached) {
+    const QString lunghi[] = {QString(235, u'a') + ".pdf", QString(236, u'b') + ".pdf",
+                              QString(246, u'c') + ".pdf", QString(124, u'è')};
+    for (const QString& nome : lunghi) {
+        SCOPED_TRACE(QFile::encodeName(nome).size());
+        const EsitoAllegato esito = allega(fuori(nome, nome.toUtf8()));
+        EXPECT_EQ(esito.nome, nome);
+        EXPECT_EQ(esito.errore, QString());
+        EXPECT_EQ(allegato(nome), nome.toUtf8());
+    }
+    EXPECT_EQ(QDir(CartellaAllegati())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .size(),
+              4);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "common/Archivio.h"
-#include "common/Guida.h"
+#include "common/interfaccia/Guida.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/Clienti.h"
 #include "shell/Avvio.h"
 #include "tests/support/Finestre.h"
@@ -34,15 +34,15 @@ protected:
     // Shows the card as the launcher does.
     void apriScheda() {
         frmClienti->show();
-        attiva(frmClienti);
+        Attiva(frmClienti);
     }
 
-    static QWidget* w(const char* nome) { return controllo<QWidget>(frmClienti, nome); }
+    static QWidget* w(const char* nome) { return ControlloDi<QWidget>(frmClienti, nome); }
     static QLineEdit* campo(const char* nome) {
         if (auto* combo = frmClienti->findChild<QComboBox*>(nome)) {
             return combo->lineEdit();
         }
-        return controllo<QLineEdit>(frmClienti, nome);
+        return ControlloDi<QLineEdit>(frmClienti, nome);
     }
     static QString testo(const char* nome) {
         if (auto* etichetta = frmClienti->findChild<QLabel*>(nome)) {
@@ -50,12 +50,12 @@ protected:
         }
         return campo(nome)->text();
     }
-    static QCheckBox* ricontatta() { return controllo<QCheckBox>(frmClienti, "chkRicontatta"); }
-    static void clic(const char* nome) { ::clic(frmClienti, nome); }
+    static QCheckBox* ricontatta() { return ControlloDi<QCheckBox>(frmClienti, "chkRicontatta"); }
+    static void Clic(const char* nome) { ::Clic(frmClienti, nome); }
     // Puts the focus into a field and types into it, key by key.
-    static void digita(const char* nome, const QString& testo) {
+    static void Digita(const char* nome, const QString& testo) {
         w(nome)->setFocus();
-        ::digita(w(nome), testo);
+        ::Digita(w(nome), testo);
     }
     static void invio(const char* nome) { QTest::keyClick(w(nome), Qt::Key_Return); }
 
@@ -102,7 +102,7 @@ TEST_F(Clienti, ANewCardHasEmptyFieldsAZeroTariffAndTheFocusOnTheName) {
     }
     EXPECT_FALSE(ricontatta()->isChecked());
     EXPECT_EQ(testo("panInfo"), "Pronto per archiviare una nuova scheda...");
-    EXPECT_TRUE(haIlFuoco(w("txtCliente")));
+    EXPECT_TRUE(HaIlFuoco(w("txtCliente")));
     for (int i = 0; i < C::Ricontatta; ++i) {
         const std::string nome = std::string("txt") + C::campi[i].nome;
         EXPECT_EQ(campo(nome.c_str())->maxLength(), C::campi[i].larghezza) << nome;
@@ -146,14 +146,14 @@ TEST_F(Clienti, BrowsingAnEmptyAMissingAndAThreeRecordArchive) {
         } else if (c.archivio == Archivio::Tre) {
             archivia({clienteDiProva("uno"), clienteDiProva("due"), clienteDiProva("tre")});
         }
-        clic("cmdNuovo");
+        Clic("cmdNuovo");
         if (c.da != 0) {
             frmClienti->CaricaScheda(clienteDiProva("caricato"), c.da);
         }
         campo("txtCliente")->setText("scritto");
         ui.svuota();
 
-        clic(c.comando);
+        Clic(c.comando);
 
         EXPECT_EQ(testo("lblPosizione"), c.posizione);
         EXPECT_EQ(testo("txtCliente"), c.cliente);
@@ -175,7 +175,7 @@ TEST_F(Clienti, ALoadedRecordFillsTheWholeCard) {
     archivia({clienteDiProva("uno"), scheda});
     apriScheda();
 
-    clic("cmdUltimo");
+    Clic("cmdUltimo");
 
     scheda[C::Note] = "con spazi";
     EXPECT_EQ(frmClienti->Scheda().valori, scheda.valori);
@@ -198,8 +198,8 @@ TEST_F(Clienti, SaveAppendsANewCardAndOverwritesOnlyTheLoadedRecord) {
     archivia({clienteDiProva("uno"), clienteDiProva("due"), clienteDiProva("tre")});
     apriScheda();
 
-    digita("txtCliente", "Verdi Anna");
-    clic("cmdSalva");
+    Digita("txtCliente", "Verdi Anna");
+    Clic("cmdSalva");
 
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Informazione);
     EXPECT_EQ(ui.ultimo().testo, "La scheda corrente è stata inserita in archivio.");
@@ -211,11 +211,11 @@ TEST_F(Clienti, SaveAppendsANewCardAndOverwritesOnlyTheLoadedRecord) {
     EXPECT_EQ(ArchivioContatti(archivio()).leggi(4)->valori, attesa.valori);
 
     const QByteArray prima = leggiFile("Contatti.qdv");
-    clic("cmdPrimo");
-    clic("cmdAvanti");
+    Clic("cmdPrimo");
+    Clic("cmdAvanti");
     campo("txtNote")->clear();
-    digita("txtNote", "Nuova nota");
-    clic("cmdSalva");
+    Digita("txtNote", "Nuova nota");
+    Clic("cmdSalva");
 
     EXPECT_EQ(ui.ultimo().testo,
               "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
@@ -233,16 +233,16 @@ TEST_F(Clienti, SaveAppendsANewCardAndOverwritesOnlyTheLoadedRecord) {
 TEST_F(Clienti, ANameOfBlanksIsRefusedWithoutTouchingTheArchive) {
     apriScheda();
     campo("txtNote")->setText("Da richiamare");
-    digita("txtCliente", "   ");
+    Digita("txtCliente", "   ");
     w("txtNote")->setFocus();
 
-    clic("cmdSalva");
+    Clic("cmdSalva");
 
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
     EXPECT_EQ(ui.ultimo().testo,
               "Attenzione: per salvare la scheda è necessario indicare il nome del cliente.");
-    EXPECT_TRUE(haIlFuoco(w("txtCliente")));
+    EXPECT_TRUE(HaIlFuoco(w("txtCliente")));
     EXPECT_FALSE(QFile::exists(archivio()));
     EXPECT_EQ(testo("lblPosizione"), "");
 }
@@ -251,15 +251,15 @@ TEST_F(Clienti, ADuplicateOfRecordFourIsSavedAsANewRecordWithoutAttachments) {
     archivia({clienteDiProva("uno"), clienteDiProva("due"), clienteDiProva("tre"),
               clienteDiProva("quattro")});
     apriScheda();
-    clic("cmdDuplica");
+    Clic("cmdDuplica");
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
     EXPECT_EQ(ui.ultimo().testo, "Attenzione: la duplicazione di una scheda può avvenire "
                                  "soltanto dopo che questa è stata inserita in archivio.");
     EXPECT_EQ(testo("txtCliente"), "");
 
-    clic("cmdUltimo");
+    Clic("cmdUltimo");
     w("txtNote")->setFocus();
-    clic("cmdDuplica");
+    Clic("cmdDuplica");
 
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Informazione);
     EXPECT_EQ(ui.ultimo().testo,
@@ -267,10 +267,10 @@ TEST_F(Clienti, ADuplicateOfRecordFourIsSavedAsANewRecordWithoutAttachments) {
               "termine premere Salva per inserire la scheda in archivio.");
     EXPECT_EQ(testo("lblPosizione"), "");
     EXPECT_EQ(frmClienti->Allegati(), AllegatiCliente{});
-    EXPECT_TRUE(haIlFuoco(w("txtCliente")));
+    EXPECT_TRUE(HaIlFuoco(w("txtCliente")));
 
     const QByteArray quarta = record(4);
-    clic("cmdSalva");
+    Clic("cmdSalva");
 
     EXPECT_EQ(testo("lblPosizione"), "5");
     EXPECT_EQ(ui.ultimo().testo, "La scheda corrente è stata inserita in archivio.");
@@ -285,14 +285,14 @@ TEST_F(Clienti, ADuplicateOfRecordFourIsSavedAsANewRecordWithoutAttachments) {
 TEST_F(Clienti, AttachmentsSetByAnotherWindowReachTheArchiveAtTheNextSave) {
     archivia({clienteDiProva("uno")});
     apriScheda();
-    clic("cmdPrimo");
+    Clic("cmdPrimo");
 
     frmClienti->ImpostaAllegati({{" contratto.pdf ", "", "foto.jpg"}, {"Contratto", "", ""}});
 
     EXPECT_EQ(frmClienti->Allegati(),
               (AllegatiCliente{{"contratto.pdf", "", "foto.jpg"}, {"Contratto", "", ""}}));
     EXPECT_EQ(ArchivioContatti(archivio()).leggi(1)->valori[C::File01], "File01 uno");
-    clic("cmdSalva");
+    Clic("cmdSalva");
     const C salvata = *ArchivioContatti(archivio()).leggi(1);
     EXPECT_EQ(salvata[C::File01], "contratto.pdf");
     EXPECT_EQ(salvata[C::File02], "");
@@ -303,22 +303,22 @@ TEST_F(Clienti, AttachmentsSetByAnotherWindowReachTheArchiveAtTheNextSave) {
 TEST_F(Clienti, ArchiveFailuresAreErrors) {
     archivia({clienteDiProva("uno")});
     apriScheda();
-    clic("cmdPrimo");
+    Clic("cmdPrimo");
     SolaLettura bloccato(archivio());
     SALTA_SE_SCRIVIBILE(bloccato);
     ui.svuota();
 
-    clic("cmdSalva");
+    Clic("cmdSalva");
     EXPECT_EQ(testo("lblPosizione"), "1");
-    clic("cmdAvanti");
+    Clic("cmdAvanti");
     EXPECT_EQ(testo("lblPosizione"), "1");
-    clic("cmdNuovo");
-    digita("txtCliente", "Verdi Anna");
-    clic("cmdSalva");
+    Clic("cmdNuovo");
+    Digita("txtCliente", "Verdi Anna");
+    Clic("cmdSalva");
     EXPECT_EQ(testo("lblPosizione"), "");
     // A duplicate has made the card new before the archive fails: no notice.
     frmClienti->CaricaScheda(clienteDiProva("uno"), 1);
-    clic("cmdDuplica");
+    Clic("cmdDuplica");
     EXPECT_EQ(testo("lblPosizione"), "");
     EXPECT_EQ(frmClienti->Allegati(), AllegatiCliente{});
 
@@ -332,19 +332,19 @@ TEST_F(Clienti, ArchiveFailuresAreErrors) {
 TEST_F(Clienti, ClosingDropsTheChangesAndTheNextShowingStartsANewCard) {
     archivia({clienteDiProva("uno")});
     const std::function<void()> chiusure[] = {
-        [] { clic("cmdEsci"); },
+        [] { Clic("cmdEsci"); },
         [] { frmClienti->close(); },
     };
     for (const auto& chiudi : chiusure) {
         frmAvvio->show();
-        attiva(frmAvvio);
-        ::clic(frmAvvio, "imgClienti");
-        attiva(frmClienti);
+        Attiva(frmAvvio);
+        ::Clic(frmAvvio, "imgClienti");
+        Attiva(frmClienti);
         EXPECT_TRUE(frmClienti->isVisible());
         EXPECT_FALSE(frmAvvio->isVisible());
-        clic("cmdPrimo");
+        Clic("cmdPrimo");
         ASSERT_TRUE(ricontatta()->isChecked());
-        digita("txtNote", " cambiata");
+        Digita("txtNote", " cambiata");
 
         chiudi();
 
@@ -353,15 +353,15 @@ TEST_F(Clienti, ClosingDropsTheChangesAndTheNextShowingStartsANewCard) {
         EXPECT_TRUE(ui.eventi().isEmpty());
         EXPECT_EQ(ArchivioContatti(archivio()).leggi(1)->valori, clienteDiProva("uno").valori);
 
-        ::clic(frmAvvio, "btnClienti");
-        attiva(frmClienti);
+        ::Clic(frmAvvio, "btnClienti");
+        Attiva(frmClienti);
         EXPECT_EQ(testo("txtCliente"), "");
         EXPECT_EQ(testo("txtNote"), "");
         EXPECT_EQ(testo("txtPrezzo"), "0,00");
         EXPECT_EQ(testo("lblPosizione"), "");
         EXPECT_EQ(frmClienti->Allegati(), AllegatiCliente{});
         EXPECT_FALSE(ricontatta()->isChecked());
-        EXPECT_TRUE(haIlFuoco(w("txtCliente")));
+        EXPECT_TRUE(HaIlFuoco(w("txtCliente")));
         frmClienti->close();
     }
 }
@@ -375,14 +375,14 @@ TEST_F(Clienti, TheTariffKeepsFourDecimalsWhenLeft) {
     for (const auto& [digitato, atteso] : casi) {
         SCOPED_TRACE(digitato.toStdString());
         campo("txtPrezzo")->clear();
-        digita("txtPrezzo", digitato);
+        Digita("txtPrezzo", digitato);
         EXPECT_EQ(testo("txtPrezzo"), digitato);
         invio("txtPrezzo");
         EXPECT_EQ(testo("txtPrezzo"), atteso);
     }
     // Leaving with the mouse applies the rule too.
     campo("txtPrezzo")->clear();
-    digita("txtPrezzo", "7,5");
+    Digita("txtPrezzo", "7,5");
     QTest::mouseClick(w("txtNote"), Qt::LeftButton);
     EXPECT_EQ(testo("txtPrezzo"), "7,50");
 }
@@ -402,7 +402,7 @@ TEST_F(Clienti, CardVatAndTariffFieldsTakeOnlyTheirKeys) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.campo);
         campo(c.campo)->clear();
-        digita(c.campo, "1a2 -,3x.4");
+        Digita(c.campo, "1a2 -,3x.4");
         EXPECT_EQ(testo(c.campo), c.digitato);
         for (const Qt::Key tasto :
              {Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Right, Qt::Key_Delete}) {
@@ -410,7 +410,7 @@ TEST_F(Clienti, CardVatAndTariffFieldsTakeOnlyTheirKeys) {
         }
         EXPECT_EQ(testo(c.campo), c.dopoTasti);
         invio(c.campo);
-        EXPECT_FALSE(haIlFuoco(w(c.campo)));
+        EXPECT_FALSE(HaIlFuoco(w(c.campo)));
     }
 }
 
@@ -444,7 +444,7 @@ TEST_F(Clienti, TextsChangeWhileTyped) {
         w(c.campo)->setFocus();
         campo(c.campo)->setText(c.iniziale);
         campo(c.campo)->setCursorPosition(c.cursore);
-        ::digita(w(c.campo), c.digitato);
+        ::Digita(w(c.campo), c.digitato);
         EXPECT_EQ(testo(c.campo), c.atteso);
     }
     // The mail address loses its blanks again when left.
@@ -458,7 +458,7 @@ TEST_F(Clienti, ProvincesAreKeptAsTypedAndLoseTheirChoiceBeforeTheFocus) {
     apriScheda();
     for (const char* nome : {"txtProvNasc", "txtProvRes"}) {
         SCOPED_TRACE(nome);
-        auto* provincia = controllo<QComboBox>(frmClienti, nome);
+        auto* provincia = ControlloDi<QComboBox>(frmClienti, nome);
         EXPECT_EQ(provincia->count(), 112);
         EXPECT_EQ(provincia->itemText(0), "AG");
         EXPECT_EQ(provincia->itemText(111), "VV");
@@ -474,8 +474,8 @@ TEST_F(Clienti, ProvincesAreKeptAsTypedAndLoseTheirChoiceBeforeTheFocus) {
         invio(nome);
         EXPECT_EQ(provincia->currentText(), "XX");
     }
-    digita("txtCliente", "Rossi Mario");
-    clic("cmdSalva");
+    Digita("txtCliente", "Rossi Mario");
+    Clic("cmdSalva");
     const C salvata = *ArchivioContatti(archivio()).leggi(1);
     EXPECT_EQ(salvata[C::ProvNasc], "XX");
     EXPECT_EQ(salvata[C::ProvRes], "XX");
@@ -492,7 +492,7 @@ TEST_F(Clienti, EnterWalksTheFieldsSkippingTheCheckBoxAndEachFrameShowsWithItsFi
         for (const char* nome : catena) {
             const QWidget* cornice = w(QByteArray("eff").append(nome + 3).constData());
             EXPECT_EQ(cornice->isVisible(), attuale == w(nome))
-                << nome << " on " << fuoco().toStdString();
+                << nome << " on " << Fuoco().toStdString();
         }
         QTest::keyClick(attuale, Qt::Key_Return);
     }
@@ -513,7 +513,7 @@ TEST_F(Clienti, EnterWalksTheFieldsSkippingTheCheckBoxAndEachFrameShowsWithItsFi
     // The check box sits in the tab order between the pending issues and the notes.
     w("txtQuestioni")->setFocus();
     QTest::keyClick(w("txtQuestioni"), Qt::Key_Tab);
-    EXPECT_TRUE(haIlFuoco(ricontatta()));
+    EXPECT_TRUE(HaIlFuoco(ricontatta()));
 }
 
 TEST_F(Clienti, TheCheckButtonsOpenTheirWindowWithTheTrimmedField) {
@@ -542,12 +542,11 @@ TEST_F(Clienti, TheCheckButtonsOpenTheirWindowWithTheTrimmedField) {
         SCOPED_TRACE(std::string(c.pulsante) + " '" + c.valore.toStdString() + "'");
         campo(c.campo)->setText(c.valore);
         QString finestra, valore;
-        alDialogo([&](QDialog* dialogo) {
-            finestra = QString::fromLatin1(dialogo->metaObject()->className());
-            valore = controllo<QLineEdit>(dialogo, c.edit)->text();
-        });
-
-        clic(c.pulsante);
+        AlDialogo([&] { Clic(c.pulsante); },
+                  [&](QDialog* dialogo) {
+                      finestra = QString::fromLatin1(dialogo->metaObject()->className());
+                      valore = ControlloDi<QLineEdit>(dialogo, c.edit)->text();
+                  });
 
         EXPECT_EQ(finestra, c.finestra);
         EXPECT_EQ(valore, c.atteso);
@@ -571,7 +570,7 @@ TEST_F(Clienti, TheMailLinkCarriesTheAddressOnly) {
         ui.svuota();
         campo("txtEmail")->setText(indirizzo);
 
-        clic("btnEmail");
+        Clic("btnEmail");
 
         ASSERT_EQ(ui.aperti().size(), 1);
         const QUrl posta = ui.aperti()[0];
@@ -585,12 +584,11 @@ TEST_F(Clienti, TheMailLinkCarriesTheAddressOnly) {
 TEST_F(Clienti, HelpShowsItsTitleAndNineParagraphs) {
     apriScheda();
     QString titolo, testo;
-    allaFinestraModale([&](QWidget* guida) {
-        titolo = controllo<QLabel>(guida, "lblTitolo")->text();
-        testo = controllo<QPlainTextEdit>(guida, "txtGuida")->toPlainText();
-    });
-
-    clic("cmdGuida");
+    AllaFinestraModale([&] { Clic("cmdGuida"); },
+                       [&](QWidget* guida) {
+                           titolo = ControlloDi<QLabel>(guida, "lblTitolo")->text();
+                           testo = ControlloDi<QPlainTextEdit>(guida, "txtGuida")->toPlainText();
+                       });
 
     EXPECT_EQ(titolo, "Applicazione Clienti Abituali.");
     const QStringList paragrafi = testo.split("\n\n");

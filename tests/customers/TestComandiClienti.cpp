@@ -1,4 +1,4 @@
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "customers/SchedaInformativa.h"
@@ -17,9 +17,9 @@ using C = TSchedaCliente;
 class ComandiClienti : public SchedaAperta {
 protected:
     static void scrivi(const char* nome, const QString& testo) {
-        auto* campo = controllo<QLineEdit>(frmClienti, nome);
+        auto* campo = ControlloDi<QLineEdit>(frmClienti, nome);
         campo->setFocus();
-        digita(campo, testo);
+        Digita(campo, testo);
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(ComandiClienti, PrintPreviewAndPdfShowTheCardAsOnScreen) {
         ui.anteprimaInPdf(file("anteprima.pdf"));
         ui.rispondiDomanda(true);
 
-        clic(frmClienti, c.comando);
+        Clic(frmClienti, c.comando);
 
         ASSERT_EQ(ui.eventi().size(), 1);
         EXPECT_EQ(ui.ultimo().tipo, c.evento);
@@ -56,7 +56,7 @@ TEST_F(ComandiClienti, PrintPreviewAndPdfShowTheCardAsOnScreen) {
     EXPECT_EQ(ui.ultimo().testo, DomandaApriContattoPdf);
     EXPECT_EQ(ui.aperti(), QList<QUrl>{QUrl::fromLocalFile(PercorsoContattoPdf())});
     EXPECT_FALSE(QFileInfo::exists(file("Contatti.qdv")));
-    EXPECT_EQ(controllo<QLineEdit>(frmClienti, "txtNote")->text(), "  Cliente [abc]  ");
+    EXPECT_EQ(ControlloDi<QLineEdit>(frmClienti, "txtNote")->text(), "  Cliente [abc]  ");
 }
 
 TEST_F(ComandiClienti, ExportOpensAFreshGridWindowOnTheArchive) {
@@ -68,16 +68,16 @@ TEST_F(ComandiClienti, ExportOpensAFreshGridWindowOnTheArchive) {
     ASSERT_TRUE(contatti.aggiungi(due));
 
     QStringList nomi;
-    alDialogo([&](QDialog* finestra) {
-        EXPECT_NE(qobject_cast<TfrmExpClienti*>(finestra), nullptr);
-        EXPECT_NE(finestra, frmExpClienti);
-        const QAbstractItemModel* griglia = controllo<QTableView>(finestra, "grdRecords")->model();
-        for (int r = 0; r < griglia->rowCount(); ++r) {
-            nomi << griglia->index(r, 1).data().toString();
-        }
-    });
-
-    clic(frmClienti, "cmdEsporta");
+    AlDialogo([] { Clic(frmClienti, "cmdEsporta"); },
+              [&](QDialog* finestra) {
+                  EXPECT_NE(qobject_cast<TfrmExpClienti*>(finestra), nullptr);
+                  EXPECT_NE(finestra, frmExpClienti);
+                  const QAbstractItemModel* griglia =
+                      ControlloDi<QTableView>(finestra, "grdRecords")->model();
+                  for (int r = 0; r < griglia->rowCount(); ++r) {
+                      nomi << griglia->index(r, 1).data().toString();
+                  }
+              });
 
     EXPECT_EQ(nomi, QStringList({"Rossi Mario", "Bianchi Anna"}));
     EXPECT_TRUE(frmClienti->findChildren<TfrmExpClienti*>().isEmpty());

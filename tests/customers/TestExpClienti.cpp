@@ -1,5 +1,5 @@
-#include "common/Archivio.h"
-#include "common/Dialogo.h"
+#include "common/interfaccia/Dialogo.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/ExpClienti.h"
 #include "tests/support/Ambiente.h"
 #include "tests/support/Azioni.h"
@@ -28,20 +28,23 @@ TEST_F(ExpClienti, ShowsTheRegisterAndWritesContattiXls) {
     QStringList intestazioni;
     QStringList riga;
     QString guida;
-    alDialogo([&](QDialog* finestra) {
-        titolo = finestra->windowTitle();
-        const QAbstractItemModel* modello = controllo<QTableView>(finestra, "grdRecords")->model();
-        for (int c = 0; c < modello->columnCount(); ++c) {
-            intestazioni << modello->headerData(c, Qt::Horizontal).toString();
-        }
-        for (int c = 0; c < 4 && modello->rowCount() == 1; ++c) {
-            riga << modello->index(0, c).data().toString();
-        }
-        alDialogo([&](QDialog* aiuto) { guida = aiuto->findChild<QLabel*>("lblTitolo")->text(); });
-        clic(finestra, "cmdGuida");
-        clic(finestra, "cmdEsporta");
-    });
-    EseguiDialogo<TfrmExpClienti>(nullptr);
+    AlDialogo([] { EseguiDialogo<TfrmExpClienti>(nullptr); },
+              [&](QDialog* finestra) {
+                  titolo = finestra->windowTitle();
+                  const QAbstractItemModel* modello =
+                      ControlloDi<QTableView>(finestra, "grdRecords")->model();
+                  for (int c = 0; c < modello->columnCount(); ++c) {
+                      intestazioni << modello->headerData(c, Qt::Horizontal).toString();
+                  }
+                  for (int c = 0; c < 4 && modello->rowCount() == 1; ++c) {
+                      riga << modello->index(0, c).data().toString();
+                  }
+                  AlDialogo([finestra] { Clic(finestra, "cmdGuida"); },
+                            [&](QDialog* aiuto) {
+                                guida = aiuto->findChild<QLabel*>("lblTitolo")->text();
+                            });
+                  Clic(finestra, "cmdEsporta");
+              });
 
     EXPECT_EQ(titolo, " Esporta archivio clienti in Microsoft Excel");
     ASSERT_EQ(intestazioni.size(), 26);

@@ -1,7 +1,7 @@
-#include "common/Archivio.h"
-#include "common/ImmagineSvg.h"
-#include "common/ListaRisultati.h"
-#include "common/TrovaElenco.h"
+#include "common/interfaccia/ImmagineSvg.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/TrovaElenco.h"
 #include "customers/Clienti.h"
 #include "customers/Ricontatta.h"
 #include "tests/customers/ClientiProva.h"
@@ -31,15 +31,15 @@ const C bianchi = ClienteProva({{C::Cliente, "Bianchi Anna"}, {C::Questioni, "so
 const C senzaNome = ClienteProva({{C::Questioni, "chiamare"}, {C::Ricontatta, "Sì"}});
 const C verdi = ClienteProva({{C::Cliente, "Verdi Luca"}, {C::Ricontatta, "No"}});
 // Two flagged cards that give the same line.
-C neri(const QString& codFisc) {
+C Neri(const QString& codFisc) {
     return ClienteProva({{C::Cliente, "Neri Carlo"},
                          {C::Veicolo, "Ford Focus"},
                          {C::Questioni, "rinnovo abbonamento"},
                          {C::CodFisc, codFisc},
                          {C::Ricontatta, "Sì"}});
 }
-const C neri1 = neri("NRICRL80A01F205X");
-const C neri2 = neri("NRICRL82B02F205Y");
+const C neri1 = Neri("NRICRL80A01F205X");
+const C neri2 = Neri("NRICRL82B02F205Y");
 
 class Ricontatta : public ElenchiClienti {
 protected:
@@ -57,7 +57,9 @@ protected:
         dallaScheda<TfrmRicontatta>("cmdRicontatta", std::move(azione));
     }
 
-    static ListaRisultati* lista(QDialog* d) { return controllo<ListaRisultati>(d, "lstRecords"); }
+    static ListaRisultati* lista(QDialog* d) {
+        return ControlloDi<ListaRisultati>(d, "lstRecords");
+    }
     static QList<qint64> numeri(QDialog* d) {
         QList<qint64> n;
         for (qsizetype i = 0; i < lista(d)->conta(); ++i) {
@@ -75,9 +77,9 @@ TEST_F(Ricontatta, TheCardsButtonListsTheCardsFlaggedSiSortedByTheirLines) {
         EXPECT_LE(d->frameGeometry().height(), 768 - 40);
         EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a fixed border";
         EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_FALSE(controllo<QLabel>(d, "imgRisultati")->pixmap().isNull());
-        VerificaSfondo(controllo(d, "panElenco"));
-        EXPECT_TRUE(haIlFuoco(controllo(d, "txtTrova")));
+        EXPECT_FALSE(ControlloDi<QLabel>(d, "imgRisultati")->pixmap().isNull());
+        VerificaSfondo(ControlloDi(d, "panElenco"));
+        EXPECT_TRUE(HaIlFuoco(ControlloDi(d, "txtTrova")));
 
         // "Sì" with blanks after it is listed, "sì" and "No" are not; the
         // card without a name sorts first on its blanks.
@@ -89,7 +91,7 @@ TEST_F(Ricontatta, TheCardsButtonListsTheCardsFlaggedSiSortedByTheirLines) {
         EXPECT_EQ(lista(d)->riga(0), vuota + "chiamare");
         EXPECT_TRUE(lista(d)->riga(3).endsWith("  fattura di aprile"));
 
-        clic(d, "btnChiudi");
+        Clic(d, "btnChiudi");
         EXPECT_FALSE(d->isVisible());
     });
     EXPECT_EQ(frmClienti->Numero(), 0);
@@ -103,18 +105,18 @@ TEST_F(Ricontatta, ADoubleClickLoadsTheRecordOfItsLineAndASaveOverwritesIt) {
         frmClienti->cmdNuovoClick();
         ricontatta([riga = riga](QDialog* d) {
             ASSERT_EQ(lista(d)->riga(1), lista(d)->riga(2));
-            doppioClicRiga(lista(d), riga);
+            DoppioClicRiga(lista(d), riga);
             EXPECT_FALSE(d->isVisible()) << "the double-click closes the window";
         });
-        EXPECT_EQ(controllo<QLabel>(frmClienti, "lblPosizione")->text(), QString::number(numero));
+        EXPECT_EQ(ControlloDi<QLabel>(frmClienti, "lblPosizione")->text(), QString::number(numero));
         EXPECT_EQ(frmClienti->Scheda().valori, (numero == 5 ? neri1 : neri2).valori);
-        EXPECT_TRUE(controllo<QCheckBox>(frmClienti, "chkRicontatta")->isChecked());
+        EXPECT_TRUE(ControlloDi<QCheckBox>(frmClienti, "chkRicontatta")->isChecked());
     }
 
     // The card shows record 6: a save overwrites it, and no other.
     const QByteArray prima = leggiFile("Contatti.qdv");
-    controllo<QLineEdit>(frmClienti, "txtNote")->setText("richiamato");
-    clic(frmClienti, "cmdSalva");
+    ControlloDi<QLineEdit>(frmClienti, "txtNote")->setText("richiamato");
+    Clic(frmClienti, "cmdSalva");
     EXPECT_EQ(ui.ultimo().testo,
               "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
     const QByteArray dopo = leggiFile("Contatti.qdv");
@@ -161,7 +163,7 @@ TEST_F(Ricontatta, AMissingOrUnreadableArchiveListsNothingWithoutAMessage) {
 
             // Find-next says the list is empty; a double-click on no line
             // closes the window.
-            clic(d, "btnTrova");
+            Clic(d, "btnTrova");
             ASSERT_EQ(ui.eventi().size(), 1);
             EXPECT_EQ(ui.ultimo().tipo, Tipo::Messaggio);
             EXPECT_EQ(ui.ultimo().testo, AvvisoElencoVuoto);

@@ -1,6 +1,6 @@
 #include "customers/RicercaClienti.h"
 
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "customers/ElencoClienti.h"
 #include "tests/customers/ClientiProva.h"
 #include "tests/support/AmbienteFile.h"

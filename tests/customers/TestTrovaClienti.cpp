@@ -1,8 +1,8 @@
-#include "common/Archivio.h"
-#include "common/Dialogo.h"
-#include "common/ImmagineSvg.h"
-#include "common/ListaRisultati.h"
-#include "common/TrovaElenco.h"
+#include "common/interfaccia/ImmagineSvg.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/TrovaElenco.h"
+#include "customers/AperturaClienti.h"
 #include "customers/Clienti.h"
 #include "customers/TrovaClienti.h"
 #include "receipts/Ricevute.h"
@@ -57,7 +57,7 @@ const C bianchi = ClienteProva({{C::Cliente, "Bianchi Anna"},
                                 {C::Targa, "XY987ZW"},
                                 {C::Prezzo, "1,50"},
                                 {C::Ricontatta, "No"}});
-C verdi(const QString& codFisc, const QString& documento) {
+C Verdi(const QString& codFisc, const QString& documento) {
     return ClienteProva({{C::Cliente, "Verdi Luca"},
                          {C::Recapito, "347 0000001"},
                          {C::Veicolo, "Ford Focus"},
@@ -67,8 +67,8 @@ C verdi(const QString& codFisc, const QString& documento) {
                          {C::Documento, documento},
                          {C::Ricontatta, "No"}});
 }
-const C verdi1 = verdi("VRDLCU80A01F205X", "Carta A1");
-const C verdi2 = verdi("VRDLCU82B02F205Y", "Carta B2");
+const C verdi1 = Verdi("VRDLCU80A01F205X", "Carta A1");
+const C verdi2 = Verdi("VRDLCU82B02F205Y", "Carta B2");
 
 class TrovaClienti : public ElenchiClienti {
 protected:
@@ -83,19 +83,21 @@ protected:
     // Types the filters given into their edits, then clicks "Cerca".
     static void cerca(QDialog* d, const std::map<std::string, QString>& dati = {}) {
         for (const auto& [nome, testo] : dati) {
-            auto* e = controllo<QLineEdit>(d, QString::fromStdString(nome));
+            auto* e = ControlloDi<QLineEdit>(d, QString::fromStdString(nome));
             e->setFocus();
-            digita(e, testo);
+            Digita(e, testo);
         }
-        clic(d, "btnCerca");
+        Clic(d, "btnCerca");
     }
 
-    static ListaRisultati* lista(QDialog* d) { return controllo<ListaRisultati>(d, "lstRecords"); }
+    static ListaRisultati* lista(QDialog* d) {
+        return ControlloDi<ListaRisultati>(d, "lstRecords");
+    }
     static QString testoDi(const QWidget* w, const char* nome) {
         if (auto* e = w->findChild<QLineEdit*>(nome)) {
             return e->text();
         }
-        return controllo<QLabel>(w, nome)->text();
+        return ControlloDi<QLabel>(w, nome)->text();
     }
 };
 
@@ -103,17 +105,16 @@ TEST_F(TrovaClienti, TheCardsFindOpensTheWindowOnTheFiltersInsideTheScreen) {
     trova([](QDialog* d) {
         EXPECT_NE(qobject_cast<TfrmTrovaClienti*>(d), nullptr);
         EXPECT_EQ(d->parentWidget(), frmClienti);
-        EXPECT_EQ(testoDi(d, "lblMemory"), "clienti");
         VerificaAperturaRicerca(d, " Trova clienti in archivio", "txtCliente");
         // The pictures are drawn when first shown: the one on screen is, the
         // result panel's ones read.
-        EXPECT_FALSE(controllo<QLabel>(d, "imgTrovaClienti")->pixmap().isNull());
+        EXPECT_FALSE(ControlloDi<QLabel>(d, "imgTrovaClienti")->pixmap().isNull());
         for (const char* immagine : {"imgRisultati", "imgLente"}) {
-            EXPECT_TRUE(QSvgRenderer(controllo<ImmagineSvg>(d, immagine)->disegno()).isValid())
+            EXPECT_TRUE(QSvgRenderer(ControlloDi<ImmagineSvg>(d, immagine)->disegno()).isValid())
                 << immagine;
         }
 
-        clic(d, "btnAnnulla");
+        Clic(d, "btnAnnulla");
         EXPECT_FALSE(d->isVisible());
     });
     EXPECT_EQ(frmClienti->Numero(), 0);
@@ -156,9 +157,9 @@ TEST_F(TrovaClienti, ListsTheCustomersHoldingEveryFilterInUseSortedWithTheCount)
         trova([&c](QDialog* d) {
             cerca(d, c.dati);
 
-            EXPECT_TRUE(controllo(d, "panContainer")->isVisible());
-            EXPECT_FALSE(controllo(d, "panAvvio")->isVisible());
-            EXPECT_TRUE(haIlFuoco(controllo(d, "txtTrova")));
+            EXPECT_TRUE(ControlloDi(d, "panContainer")->isVisible());
+            EXPECT_FALSE(ControlloDi(d, "panAvvio")->isVisible());
+            EXPECT_TRUE(HaIlFuoco(ControlloDi(d, "txtTrova")));
             EXPECT_EQ(testoDi(d, "lblConta"), c.conta);
             EXPECT_EQ(
                 testoDi(d, "lblTrovate"),
@@ -178,7 +179,7 @@ TEST_F(TrovaClienti, AnEmptyListGivesTheNoticeOnFindAndAChoiceOfNothingStillClos
         cerca(d, {{"txtCliente", "nessuno"}});
         ASSERT_EQ(lista(d)->conta(), 0);
 
-        clic(d, "btnTrova");
+        Clic(d, "btnTrova");
         ASSERT_EQ(ui.eventi().size(), 1);
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Messaggio);
         EXPECT_EQ(ui.ultimo().testo, AvvisoElencoVuoto);
@@ -199,38 +200,30 @@ TEST_F(TrovaClienti, AnUnreadableArchiveShowsTheAccessMessageAndKeepsTheFilters)
     });
 }
 
-// Each caller opens a fresh window owned by itself with its mode; the
-// customer chosen goes into that caller only.
-TEST_F(TrovaClienti, TheChoiceWritesIntoTheCallerThatTheModeNames) {
+// Each caller opens a fresh window owned by itself; the customer chosen
+// goes back to that caller only, which writes it into its own controls.
+TEST_F(TrovaClienti, TheChoiceGoesIntoTheCallerOnly) {
     frmRicevute->ApriArchivio(QStringLiteral("2026"));
     frmRicevute->show();
     frmMenuRiepLavoro->show();
     const auto schedaPrima = frmClienti->Scheda();
 
-    const auto diretta = [](const QString& modo) {
-        return [modo] {
-            EseguiDialogo<TfrmTrovaClienti>(frmClienti,
-                                            [&modo](TfrmTrovaClienti& t) { t.ImpostaModo(modo); });
-        };
-    };
+    std::optional<ClienteScelto> scelto;
     struct Caso {
         const char* nome;
         QWidget* chiamante;
         std::function<void()> apri;
-        QString modo;
         bool scheda, ricevuta, richiesta; // which caller receives the customer
     };
     const Caso casi[] = {
-        {"the customer card's find", frmClienti, [] { clic(frmClienti, "cmdTrova"); }, "clienti",
-         true, false, false},
-        {"the receipt card's import", frmRicevute, [] { clic(frmRicevute, "impCliente"); },
-         "ricevute", false, true, false},
+        {"the customer card's find", frmClienti, [] { Clic(frmClienti, "cmdTrova"); }, true, false,
+         false},
+        {"the receipt card's import", frmRicevute, [] { Clic(frmRicevute, "impCliente"); }, false,
+         true, false},
         {"the statement request's import", frmMenuRiepLavoro,
-         [] { clic(frmMenuRiepLavoro, "impCodTariffa"); }, "riepilogo", false, false, true},
-        {"a mode with blanks around", frmClienti, diretta(" clienti "), " clienti ", true, false,
-         false},
-        {"a mode in other letter case", frmClienti, diretta("Clienti"), "Clienti", false, false,
-         false},
+         [] { Clic(frmMenuRiepLavoro, "impCodTariffa"); }, false, false, true},
+        {"the search opened by itself", frmClienti,
+         [&scelto] { scelto = ScegliCliente(frmClienti); }, false, false, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -239,18 +232,16 @@ TEST_F(TrovaClienti, TheChoiceWritesIntoTheCallerThatTheModeNames) {
         const TRicevuta ricevutaPrima = frmRicevute->Scheda();
         const QString totalePrima = testoDi(frmRicevute, "txtTotale");
         for (const char* nome : {"txtCliente", "txtTarga"}) {
-            controllo<QLineEdit>(frmMenuRiepLavoro, nome)->clear();
+            ControlloDi<QLineEdit>(frmMenuRiepLavoro, nome)->clear();
         }
 
-        alDialogoAttivo([&c](QDialog* d) {
+        AlDialogoAttivo(c.apri, [&c](QDialog* d) {
             EXPECT_EQ(d->parentWidget(), c.chiamante);
-            EXPECT_EQ(testoDi(d, "lblMemory"), c.modo);
             cerca(d, {{"txtTarga", "ab123"}});
             ASSERT_EQ(lista(d)->conta(), 1);
-            doppioClicRiga(lista(d), 0);
+            DoppioClicRiga(lista(d), 0);
             EXPECT_FALSE(d->isVisible()) << "the double-click closes the window";
         });
-        c.apri();
         EXPECT_TRUE(c.chiamante->findChildren<TfrmTrovaClienti*>().isEmpty());
 
         // The customer card loads the whole record with its number.
@@ -274,6 +265,10 @@ TEST_F(TrovaClienti, TheChoiceWritesIntoTheCallerThatTheModeNames) {
         EXPECT_EQ(testoDi(frmMenuRiepLavoro, "txtCliente"), c.richiesta ? "Rossi Mario" : "");
         EXPECT_EQ(testoDi(frmMenuRiepLavoro, "txtTarga"), c.richiesta ? "AB123CD" : "");
     }
+    // What the search gives back: the card chosen with its number.
+    ASSERT_TRUE(scelto.has_value());
+    EXPECT_EQ(scelto->numero, 1);
+    EXPECT_EQ(scelto->scheda.valori, rossi.valori);
     EXPECT_TRUE(ui.eventi().isEmpty());
 }
 
@@ -285,7 +280,7 @@ TEST_F(TrovaClienti, TwoCustomersWithEqualLinesEachLoadTheirOwnRecord) {
             cerca(d, {{"txtCliente", "verdi"}});
             ASSERT_EQ(lista(d)->conta(), 2);
             ASSERT_EQ(lista(d)->riga(0), lista(d)->riga(1));
-            doppioClicRiga(lista(d), riga);
+            DoppioClicRiga(lista(d), riga);
         });
         EXPECT_EQ(frmClienti->Numero(), numero);
         EXPECT_EQ(frmClienti->Scheda().valori, (numero == 3 ? verdi1 : verdi2).valori);
@@ -297,9 +292,9 @@ TEST_F(TrovaClienti, FindNextWalksTheMatchingLinesAndTheListPrints) {
     ui.rispondiStampa(pdf);
     trova([](QDialog* d) {
         cerca(d);
-        VerificaSfondo(controllo(d, "panContainer"));
+        VerificaSfondo(ControlloDi(d, "panContainer"));
         TrovaEStampa(d, "VERDI", {2, 3, 2});
-        clic(d, "btnChiudi");
+        Clic(d, "btnChiudi");
         EXPECT_FALSE(d->isVisible());
     });
     // The words come back column by column: the title first, then the

@@ -1,6 +1,6 @@
 #include "tests/receipts/FinestreRicevute.h"
 
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "receipts/Ricevute.h"
 
 #include <QTest>
@@ -9,15 +9,15 @@ void FinestreRicevute::apriScheda(const QString& anno) {
     etichetta("lblFile")->setText(file(anno + ".ric"));
     etichetta("txtAnno")->setText(anno);
     frmRicevute->show();
-    attiva(frmRicevute);
+    Attiva(frmRicevute);
 }
 
 QLineEdit* FinestreRicevute::campo(const char* nome) const {
-    return controllo<QLineEdit>(frmRicevute, nome);
+    return ControlloDi<QLineEdit>(frmRicevute, nome);
 }
 
 QLabel* FinestreRicevute::etichetta(const char* nome) const {
-    return controllo<QLabel>(frmRicevute, nome);
+    return ControlloDi<QLabel>(frmRicevute, nome);
 }
 
 QString FinestreRicevute::testo(const char* nome) const {
@@ -27,11 +27,11 @@ QString FinestreRicevute::testo(const char* nome) const {
     return etichetta(nome)->text();
 }
 
-void FinestreRicevute::clic(const char* nome) const {
-    ::clic(frmRicevute, nome);
+void FinestreRicevute::Clic(const char* nome) const {
+    ::Clic(frmRicevute, nome);
 }
 
-void FinestreRicevute::digita(const char* nome, const QString& testo) const {
+void FinestreRicevute::Digita(const char* nome, const QString& testo) const {
     QLineEdit* c = campo(nome);
     c->setFocus();
     QTest::keyClicks(c, testo);

@@ -2,7 +2,7 @@
 // created as at start, in a fresh program folder with the fixed clock.
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 #include "tests/support/Finestre.h"
 
 #include <QLabel>
@@ -19,10 +19,10 @@ protected:
     QLabel* etichetta(const char* nome) const;
     QString testo(const char* nome) const;
     // Clicks a control of the card, or of another window, with the mouse.
-    void clic(const char* nome) const;
-    static void clic(QWidget* finestra, const QString& nome) { ::clic(finestra, nome); }
+    void Clic(const char* nome) const;
+    static void Clic(QWidget* finestra, const QString& nome) { ::Clic(finestra, nome); }
     // Puts the focus into an edit of the card and types into it.
-    void digita(const char* nome, const QString& testo) const;
+    void Digita(const char* nome, const QString& testo) const;
 
     // Appends records to the archive of a year.
     void archivia(const QList<TRicevuta>& ricevute, const QString& anno = QStringLiteral("2026"));

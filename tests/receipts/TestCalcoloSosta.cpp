@@ -1,9 +1,9 @@
 #include "receipts/CalcoloSosta.h"
-#include "tests/support/Ambiente.h"
+#include "tests/support/AmbienteFile.h"
 
 namespace {
 
-class CalcoloSosta : public Ambiente {};
+class CalcoloSosta : public AmbienteFile {};
 
 TRicevuta Sosta(const QString& dataInizio, const QString& daOre, const QString& daMin,
                 const QString& dataFine, const QString& aOre, const QString& aMin) {

@@ -1,4 +1,4 @@
-#include "common/Dialogo.h"
+#include "common/interfaccia/Dialogo.h"
 #include "receipts/ExpRicevute.h"
 #include "receipts/Ricevute.h"
 #include "tests/receipts/FinestreRicevute.h"
@@ -23,12 +23,12 @@ class ExpRicevute : public FinestreRicevute {
 protected:
     // Clicks the card's export button and runs the action on the window it
     // opens.
-    void esporta(std::function<void(QDialog*)> azione) {
-        alDialogo(std::move(azione));
-        clic("cmdEsporta");
+    void esporta(const std::function<void(QDialog*)>& azione,
+                 std::source_location luogo = std::source_location::current()) {
+        AlDialogo([this] { Clic("cmdEsporta"); }, azione, luogo);
     }
     static QTableView* griglia(QDialog* finestra) {
-        return controllo<QTableView>(finestra, "grdRecords");
+        return ControlloDi<QTableView>(finestra, "grdRecords");
     }
     static QString cella(QDialog* finestra, int riga, int colonna) {
         const QAbstractItemModel* modello = griglia(finestra)->model();
@@ -63,7 +63,7 @@ TEST_F(ExpRicevute, TheCardsExportButtonShowsTheOpenYearInAFreshWindow) {
                 celle = {cella(finestra, 0, 0), cella(finestra, 1, 3), cella(finestra, 2, 0),
                          cella(finestra, 0, 6), cella(finestra, 2, 6), cella(finestra, 2, 13)};
             }
-            clic(finestra, "cmdEsporta");
+            Clic(finestra, "cmdEsporta");
         });
 
         EXPECT_EQ(classe, "TfrmExpRicevute");
@@ -101,7 +101,7 @@ TEST_F(ExpRicevute, TheTwoQuestionsDecideWhatIsWrittenAndOpened) {
         for (const bool si : c.risposte) {
             ui.rispondiDomanda(si);
         }
-        esporta([](QDialog* finestra) { clic(finestra, "cmdEsporta"); });
+        esporta([](QDialog* finestra) { Clic(finestra, "cmdEsporta"); });
 
         EXPECT_EQ(ui.testi(), c.domande);
         const QByteArray scritto = leggiFile(fileEsportato);
@@ -123,7 +123,7 @@ TEST_F(ExpRicevute, AnExportThatCannotBeWrittenSaysSoAndKeepsTheEarlierFile) {
         SALTA_SE_SCRIVIBILE(protezione);
         ui.rispondiDomanda(true);
         ui.rispondiDomanda(true);
-        esporta([](QDialog* finestra) { clic(finestra, "cmdEsporta"); });
+        esporta([](QDialog* finestra) { Clic(finestra, "cmdEsporta"); });
 
         ASSERT_EQ(ui.eventi().size(), 2);
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Messaggio);
@@ -138,7 +138,7 @@ TEST_F(ExpRicevute, AnExportThatCannotBeWrittenSaysSoAndKeepsTheEarlierFile) {
               QStringList({"2026.ric", fileEsportato}));
     ui.svuota();
     ui.rispondiDomanda(true);
-    esporta([](QDialog* finestra) { clic(finestra, "cmdEsporta"); });
+    esporta([](QDialog* finestra) { Clic(finestra, "cmdEsporta"); });
     EXPECT_TRUE(leggiFile(fileEsportato).contains("AB123CD"));
 }
 
@@ -148,24 +148,28 @@ TEST_F(ExpRicevute, TheHintLineAndTheHelp) {
     frmRicevute->ApriArchivio("2026");
     QStringList suggerimenti;
     QString guida;
-    alDialogo([&](QDialog* finestra) {
-        attiva(finestra);
-        const auto linea = [finestra] {
-            return controllo<QLabel>(finestra, "panInfo")->text();
-        };
-        suggerimenti << linea();
-        for (const char* nome : {"cmdEsporta", "cmdGuida", "cmdEsci"}) {
-            QTest::mouseMove(controllo(finestra, nome));
-            suggerimenti << linea();
-        }
-        QTest::mouseMove(griglia(finestra)->viewport(), QPoint(5, 5));
-        suggerimenti << linea();
+    int esito = -1;
+    AlDialogo([&] { esito = EseguiDialogo<TfrmExpRicevute>(nullptr); },
+              [&](QDialog* finestra) {
+                  Attiva(finestra);
+                  const auto linea = [finestra] {
+                      return ControlloDi<QLabel>(finestra, "panInfo")->text();
+                  };
+                  suggerimenti << linea();
+                  for (const char* nome : {"cmdEsporta", "cmdGuida", "cmdEsci"}) {
+                      QTest::mouseMove(ControlloDi(finestra, nome));
+                      suggerimenti << linea();
+                  }
+                  QTest::mouseMove(griglia(finestra)->viewport(), QPoint(5, 5));
+                  suggerimenti << linea();
 
-        alDialogo([&](QDialog* aiuto) { guida = aiuto->findChild<QLabel*>("lblTitolo")->text(); });
-        clic(finestra, "cmdGuida");
-        clic(finestra, "cmdEsci");
-    });
-    EXPECT_EQ(EseguiDialogo<TfrmExpRicevute>(nullptr), QDialog::Rejected);
+                  AlDialogo([finestra] { Clic(finestra, "cmdGuida"); },
+                            [&](QDialog* aiuto) {
+                                guida = aiuto->findChild<QLabel*>("lblTitolo")->text();
+                            });
+                  Clic(finestra, "cmdEsci");
+              });
+    EXPECT_EQ(esito, QDialog::Rejected);
 
     EXPECT_EQ(suggerimenti, QStringList({"Esportazione archivio in Microsoft Excel.",
                                          "Esporta l'archivio in formato Microsoft Excel.",

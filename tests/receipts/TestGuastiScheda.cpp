@@ -1,7 +1,7 @@
 // The receipts windows on a disk that fails: what the operator is told and
 // what stays on the disk.
-#include "common/Archivio.h"
-#include "common/Ini.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Ini.h"
 #include "receipts/Logo.h"
 #include "receipts/Ricevute.h"
 #include "tests/receipts/FinestreRicevute.h"
@@ -96,7 +96,7 @@ TEST_F(GuastiScheda, ASaveThatFailsLeavesNoRecordAndTheNextSaveStoresTheCardOnce
         ui.svuota();
         {
             const auto guasto = caso.guasto(file("2026.ric"));
-            clic("cmdSalva");
+            Clic("cmdSalva");
         }
         ASSERT_EQ(ui.eventi().size(), 1);
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
@@ -104,7 +104,7 @@ TEST_F(GuastiScheda, ASaveThatFailsLeavesNoRecordAndTheNextSaveStoresTheCardOnce
         EXPECT_EQ(testo("lblPosizione"), "");
         EXPECT_EQ(leggiFile("2026.ric"), prima);
 
-        clic("cmdSalva");
+        Clic("cmdSalva");
         EXPECT_EQ(ui.ultimo().testo, "La scheda corrente è stata inserita in archivio.");
         EXPECT_EQ(testo("lblPosizione"), "2");
         EXPECT_EQ(ArchivioRicevute(file("2026.ric")).conta(), 2);

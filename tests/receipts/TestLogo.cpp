@@ -1,14 +1,13 @@
-#include "common/Ini.h"
+#include "common/nucleo/Ini.h"
 #include "receipts/ImmagineLogo.h"
 #include "receipts/Logo.h"
 #include "tests/support/Ambiente.h"
 #include "tests/support/Azioni.h"
+#include "tests/support/FileSpeciali.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -16,14 +15,14 @@ namespace {
 
 const QByteArray vecchiaDitta = "[Ditta Emittente]\r\nDenominazione=Vecchia Ditta\r\n";
 
-QImage tinta(int larghezza, int altezza, Qt::GlobalColor colore) {
+QImage Tinta(int larghezza, int altezza, Qt::GlobalColor colore) {
     QImage immagine(larghezza, altezza, QImage::Format_RGB32);
     immagine.fill(colore);
     return immagine;
 }
 
 // Pixels compared as plain colour, whatever format each picture came in.
-bool stessaFigura(const QImage& a, const QImage& b) {
+bool StessaFigura(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -36,7 +35,7 @@ protected:
         return finestra;
     }
 
-    static void clic(TfrmLogo& finestra, const QString& nome) { ::clic(&finestra, nome); }
+    static void Clic(TfrmLogo& finestra, const QString& nome) { ::Clic(&finestra, nome); }
 
     static QLineEdit* denominazione(TfrmLogo& finestra) {
         return finestra.findChild<QLineEdit*>("txtDenominazioneDitta");
@@ -70,19 +69,19 @@ TEST_F(Logo, FirstUseShowsTheDefaultPictureAndApplyWritesBothFiles) {
     TfrmLogo finestra;
     QString nomeMostrato = "<non mostrato>";
     QImage figuraMostrata;
-    QTimer::singleShot(0, [&] {
-        auto* aperta = qobject_cast<TfrmLogo*>(QApplication::activeModalWidget());
-        ASSERT_NE(aperta, nullptr);
-        nomeMostrato = denominazione(*aperta)->text();
-        figuraMostrata = aperta->logo();
-        clic(*aperta, "btnApplica");
-    });
-    finestra.exec();
+    AllaFinestraModale([&] { finestra.exec(); },
+                       [&](QWidget* modale) {
+                           auto* aperta = qobject_cast<TfrmLogo*>(modale);
+                           ASSERT_NE(aperta, nullptr);
+                           nomeMostrato = denominazione(*aperta)->text();
+                           figuraMostrata = aperta->logo();
+                           Clic(*aperta, "btnApplica");
+                       });
 
     EXPECT_EQ(finestra.windowTitle(), " Impostazione logo Ditta");
     EXPECT_EQ(nomeMostrato, "");
-    EXPECT_TRUE(stessaFigura(figuraMostrata, LogoPredefinito()));
-    EXPECT_TRUE(stessaFigura(bitmapSalvata(), LogoPredefinito()));
+    EXPECT_TRUE(StessaFigura(figuraMostrata, LogoPredefinito()));
+    EXPECT_TRUE(StessaFigura(bitmapSalvata(), LogoPredefinito()));
     EXPECT_EQ(leggiFile("Logo.ini"), "[Ditta Emittente]\r\nDenominazione=\r\n");
     EXPECT_TRUE(ui.eventi().isEmpty());
 }
@@ -92,7 +91,7 @@ TEST_F(Logo, OpeningShowsTheStoredNameAndLogoAndAnnullaKeepsThem) {
     QByteArray rossa;
     {
         const QString percorso = cartella.filePath("rossa.bmp");
-        ASSERT_TRUE(tinta(30, 20, Qt::red).save(percorso, "BMP"));
+        ASSERT_TRUE(Tinta(30, 20, Qt::red).save(percorso, "BMP"));
         QFile f(percorso);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         rossa = f.readAll();
@@ -107,10 +106,10 @@ TEST_F(Logo, OpeningShowsTheStoredNameAndLogoAndAnnullaKeepsThem) {
     const Caso casi[] = {
         {"neither file", {}, {}, "", LogoPredefinito()},
         {"name without a logo", vecchiaDitta, {}, "Vecchia Ditta", LogoPredefinito()},
-        {"name and logo", vecchiaDitta, rossa, "Vecchia Ditta", tinta(30, 20, Qt::red)},
+        {"name and logo", vecchiaDitta, rossa, "Vecchia Ditta", Tinta(30, 20, Qt::red)},
         {"logo that is no picture", vecchiaDitta, "BM not a picture", "Vecchia Ditta",
          LogoPredefinito()},
-        {"logo without a name", "[Altro]\r\nK=1\r\n", rossa, "", tinta(30, 20, Qt::red)},
+        {"logo without a name", "[Altro]\r\nK=1\r\n", rossa, "", Tinta(30, 20, Qt::red)},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -125,8 +124,8 @@ TEST_F(Logo, OpeningShowsTheStoredNameAndLogoAndAnnullaKeepsThem) {
 
         auto finestra = apri();
         EXPECT_EQ(denominazione(*finestra)->text(), c.nome);
-        EXPECT_TRUE(stessaFigura(finestra->logo(), c.figura));
-        clic(*finestra, "btnAnnulla");
+        EXPECT_TRUE(StessaFigura(finestra->logo(), c.figura));
+        Clic(*finestra, "btnAnnulla");
 
         EXPECT_FALSE(finestra->isVisible());
         EXPECT_EQ(nomeSalvato(), c.nome);
@@ -138,10 +137,10 @@ TEST_F(Logo, OpeningShowsTheStoredNameAndLogoAndAnnullaKeepsThem) {
 // The name, trimmed, is stored however the window is closed.
 TEST_F(Logo, TheNameIsStoredTrimmedAtEveryClose) {
     const std::function<void(TfrmLogo&)> annulla = [](TfrmLogo& f) {
-        clic(f, "btnAnnulla");
+        Clic(f, "btnAnnulla");
     };
     const std::function<void(TfrmLogo&)> applica = [](TfrmLogo& f) {
-        clic(f, "btnApplica");
+        Clic(f, "btnApplica");
     };
     const std::function<void(TfrmLogo&)> esc = [](TfrmLogo& f) {
         QTest::keyClick(denominazione(f), Qt::Key_Escape);
@@ -201,23 +200,23 @@ protected:
             }
         }
         salvaFigura("foto.jpg", foto, "JPG");
-        salvaFigura("disegno.bmp", tinta(5, 3, Qt::darkGreen), "BMP");
-        salvaFigura("Logo.bmp", tinta(30, 20, Qt::red), "BMP");
+        salvaFigura("disegno.bmp", Tinta(5, 3, Qt::darkGreen), "BMP");
+        salvaFigura("Logo.bmp", Tinta(30, 20, Qt::red), "BMP");
         scriviFile("rotto.jpg", "this is not a picture");
     }
 
     QImage attesa(Figura figura) const {
         switch (figura) {
         case Figura::Rossa:
-            return tinta(30, 20, Qt::red);
+            return Tinta(30, 20, Qt::red);
         case Figura::Predefinita:
             return LogoPredefinito();
         case Figura::Bianca:
-            return tinta(2, 2, Qt::white);
+            return Tinta(2, 2, Qt::white);
         case Figura::Foto:
             return QImage(file("foto.jpg"));
         case Figura::Disegno:
-            return tinta(5, 3, Qt::darkGreen);
+            return Tinta(5, 3, Qt::darkGreen);
         }
         return {};
     }
@@ -231,13 +230,13 @@ TEST_P(CambioLogo, OnlyApplyStoresThePictureShown) {
 
     auto finestra = apri();
     for (const QString& pulsante : m.clic) {
-        clic(*finestra, pulsante);
+        Clic(*finestra, pulsante);
     }
-    EXPECT_TRUE(stessaFigura(finestra->logo(), attesa(m.mostrata)));
-    clic(*finestra, m.chiusura);
+    EXPECT_TRUE(StessaFigura(finestra->logo(), attesa(m.mostrata)));
+    Clic(*finestra, m.chiusura);
 
     EXPECT_FALSE(finestra->isVisible());
-    EXPECT_TRUE(stessaFigura(bitmapSalvata(), attesa(m.salvata)));
+    EXPECT_TRUE(StessaFigura(bitmapSalvata(), attesa(m.salvata)));
     for (const InterazioneProva::Evento& e : ui.eventi()) {
         EXPECT_EQ(e.tipo, InterazioneProva::Tipo::ScegliFile);
         EXPECT_EQ(e.testo, "Selezionare il logo della Ditta in formato Jpeg o Bitmap.");
@@ -295,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Logo, SettingsThatCannotBeWrittenGiveAClearErrorAndTheWindowStillCloses) {
     scriviFile("Logo.ini", vecchiaDitta);
-    salvaFigura("Logo.bmp", tinta(30, 20, Qt::red), "BMP");
+    salvaFigura("Logo.bmp", Tinta(30, 20, Qt::red), "BMP");
     const QByteArray logo = leggiFile("Logo.bmp");
     {
         SolaLettura fileIni(file("Logo.ini"));
@@ -305,8 +304,8 @@ TEST_F(Logo, SettingsThatCannotBeWrittenGiveAClearErrorAndTheWindowStillCloses) 
 
         auto finestra = apri();
         scrivi(*finestra, "Nuova Ditta");
-        clic(*finestra, "btnCancLogo");
-        clic(*finestra, "btnApplica");
+        Clic(*finestra, "btnCancLogo");
+        Clic(*finestra, "btnApplica");
 
         EXPECT_FALSE(finestra->isVisible());
         ASSERT_EQ(ui.eventi().size(), 1);
@@ -322,16 +321,42 @@ TEST_F(Logo, SettingsThatCannotBeWrittenGiveAClearErrorAndTheWindowStillCloses) 
 // Settings that cannot be read leave the stored logo unread as well.
 TEST_F(Logo, UnreadableSettingsShowTheDefaultPictureAndReportTheFailureOnClosing) {
     ASSERT_TRUE(QDir(cartella.path()).mkdir("Logo.ini"));
-    salvaFigura("Logo.bmp", tinta(30, 20, Qt::red), "BMP");
+    salvaFigura("Logo.bmp", Tinta(30, 20, Qt::red), "BMP");
 
     auto finestra = apri();
     EXPECT_EQ(denominazione(*finestra)->text(), "");
-    EXPECT_TRUE(stessaFigura(finestra->logo(), LogoPredefinito()));
-    clic(*finestra, "btnAnnulla");
+    EXPECT_TRUE(StessaFigura(finestra->logo(), LogoPredefinito()));
+    Clic(*finestra, "btnAnnulla");
 
     EXPECT_FALSE(finestra->isVisible());
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::ErroreGenerale);
+}
+
+// A FIFO, or a link "zero.pdf" to /dev/zero, chosen as the logo would block
+// the window for ever or read without end: it is refused with a message that
+// names it, and the picture shown stays.
+TEST_F(Logo, AChosenFileThatIsNotARegularFileIsRefusedAndThePictureStays) {
+    salvaFigura("Logo.bmp", Tinta(30, 20, Qt::red), "BMP");
+    const QByteArray logo = leggiFile("Logo.bmp");
+    QTemporaryDir altrove;
+    auto finestra = apri();
+    for (const FileSpeciale& speciale : FileSpeciali()) {
+        SCOPED_TRACE(speciale.caso);
+        const QString scelto = altrove.filePath(speciale.nome);
+        ASSERT_TRUE(speciale.crea(scelto));
+        ui.rispondiFile(scelto);
+
+        Clic(*finestra, "btnSfoglia");
+        EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::Errore);
+        EXPECT_EQ(ui.ultimo().testo,
+                  QStringLiteral("Attenzione: il file \"%1\" non può essere usato come logo: non "
+                                 "è un file ordinario, ma %2.")
+                      .arg(scelto, QString::fromUtf8(speciale.natura)));
+        EXPECT_TRUE(StessaFigura(finestra->logo(), Tinta(30, 20, Qt::red)));
+    }
+    Clic(*finestra, "btnApplica");
+    EXPECT_TRUE(StessaFigura(bitmapSalvata(), Tinta(30, 20, Qt::red)));
 }
 
 } // namespace

@@ -19,18 +19,34 @@ class SceltaAnno : public FinestreRicevute {
 protected:
     void mostra() {
         frmMenuRicevute->show();
-        attiva(frmMenuRicevute);
+        Attiva(frmMenuRicevute);
     }
     QLineEdit* anno() const { return frmMenuRicevute->findChild<QLineEdit*>("txtAnnoPreventivi"); }
-    QString memoria() const { return frmMenuRicevute->findChild<QLabel*>("lblMemory")->text(); }
+    // Closes the chooser by its title bar: the window it shows then.
+    static QWidget* mostrataAllaChiusura() {
+        const QList<QWidget*> finestre = {frmAvvio, frmRicevute, frmStatistiche};
+        for (QWidget* finestra : finestre) {
+            finestra->hide();
+        }
+        frmMenuRicevute->close();
+        EXPECT_FALSE(frmMenuRicevute->isVisible());
+        QWidget* mostrata = nullptr;
+        for (QWidget* finestra : finestre) {
+            if (finestra->isVisible()) {
+                EXPECT_EQ(mostrata, nullptr) << "one window only";
+                mostrata = finestra;
+            }
+        }
+        return mostrata;
+    }
 };
 
 TEST_F(SceltaAnno, ProposesTheCurrentYear) {
     mostra();
     EXPECT_EQ(anno()->text(), "2026");
     EXPECT_EQ(anno()->maxLength(), 4);
-    EXPECT_EQ(memoria(), "avvio");
-    EXPECT_TRUE(haIlFuoco(anno()));
+    EXPECT_TRUE(HaIlFuoco(anno()));
+    EXPECT_EQ(mostrataAllaChiusura(), frmAvvio);
 }
 
 TEST_F(SceltaAnno, OnlyDigitsAndTheEditingKeysReachTheYear) {
@@ -73,12 +89,12 @@ TEST_F(SceltaAnno, TextFromTheClipboardNeverNamesAFile) {
         anno()->paste();
         EXPECT_EQ(anno()->text(), "");
 
-        clic(frmMenuRicevute, "btnApriPreventivi");
+        Clic(frmMenuRicevute, "btnApriPreventivi");
         EXPECT_EQ(ui.ultimo().testo, avviso);
     }
     // Four characters that are not all digits never become a file name either.
     anno()->setText("../x");
-    clic(frmMenuRicevute, "btnApriPreventivi");
+    Clic(frmMenuRicevute, "btnApriPreventivi");
     EXPECT_EQ(ui.ultimo().testo, avviso);
     EXPECT_EQ(ui.eventi().size(), 4);
     EXPECT_EQ(etichetta("lblFile")->text(), "");
@@ -89,16 +105,16 @@ TEST_F(SceltaAnno, TextFromTheClipboardNeverNamesAFile) {
 TEST_F(SceltaAnno, AYearOfThreeDigitsIsRefused) {
     mostra();
     anno()->setText("202");
-    clic(frmMenuRicevute, "btnApriPreventivi");
+    Clic(frmMenuRicevute, "btnApriPreventivi");
 
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
     EXPECT_EQ(ui.ultimo().testo, "Attenzione: indicare l'anno solare utilizzando quattro cifre.");
     EXPECT_TRUE(frmMenuRicevute->isVisible());
-    EXPECT_TRUE(haIlFuoco(anno()));
-    EXPECT_EQ(memoria(), "avvio");
+    EXPECT_TRUE(HaIlFuoco(anno()));
     EXPECT_FALSE(frmRicevute->isVisible());
     EXPECT_EQ(etichetta("lblFile")->text(), "");
+    EXPECT_EQ(mostrataAllaChiusura(), frmAvvio);
 }
 
 TEST_F(SceltaAnno, EnterThenApriOpensTheYear) {
@@ -106,7 +122,7 @@ TEST_F(SceltaAnno, EnterThenApriOpensTheYear) {
     anno()->setText("2025");
     QTest::keyClick(anno(), Qt::Key_Return);
     auto* apri = frmMenuRicevute->findChild<QPushButton*>("btnApriPreventivi");
-    ASSERT_TRUE(haIlFuoco(apri));
+    ASSERT_TRUE(HaIlFuoco(apri));
     EXPECT_TRUE(frmMenuRicevute->isVisible());
 
     QTest::keyClick(apri, Qt::Key_Return);
@@ -117,7 +133,6 @@ TEST_F(SceltaAnno, EnterThenApriOpensTheYear) {
               " Quadrivello - Emissione ricevute e tagliandi anno 2025");
     EXPECT_FALSE(frmMenuRicevute->isVisible());
     EXPECT_TRUE(frmRicevute->isVisible());
-    EXPECT_EQ(memoria(), "ricevute");
 }
 
 TEST_F(SceltaAnno, ClosingWithoutAYearShowsTheLauncher) {
@@ -128,7 +143,7 @@ TEST_F(SceltaAnno, ClosingWithoutAYearShowsTheLauncher) {
          }},
         {"exit picture",
          [] {
-             clic(frmMenuRicevute, "imgEsci");
+             Clic(frmMenuRicevute, "imgEsci");
          }},
     };
     for (const auto& [nome, chiudi] : chiusure) {
@@ -136,7 +151,7 @@ TEST_F(SceltaAnno, ClosingWithoutAYearShowsTheLauncher) {
         mostra();
         frmAvvio->hide();
         anno()->setText("202");
-        clic(frmMenuRicevute, "btnApriPreventivi");
+        Clic(frmMenuRicevute, "btnApriPreventivi");
 
         chiudi();
 
@@ -153,11 +168,10 @@ TEST_F(SceltaAnno, TheChartLinkAndItsPictureShowTheChartWindow) {
         frmAvvio->hide();
         // A failed Apri first: the link still leads to the chart.
         anno()->setText("202");
-        clic(frmMenuRicevute, "btnApriPreventivi");
+        Clic(frmMenuRicevute, "btnApriPreventivi");
 
         QTest::mouseClick(frmMenuRicevute->findChild<QWidget*>(sorgente), Qt::LeftButton);
 
-        EXPECT_EQ(memoria(), "statistiche");
         EXPECT_FALSE(frmMenuRicevute->isVisible());
         EXPECT_TRUE(frmStatistiche->isVisible());
         EXPECT_FALSE(frmAvvio->isVisible());
@@ -169,12 +183,12 @@ TEST_F(SceltaAnno, TheChartLinkAndItsPictureShowTheChartWindow) {
 TEST_F(SceltaAnno, ShowingAgainResetsTheYearAndTheMode) {
     mostra();
     anno()->setText("1999");
-    clic(frmMenuRicevute, "btnApriPreventivi");
+    Clic(frmMenuRicevute, "btnApriPreventivi");
     frmRicevute->hide();
 
     mostra();
     EXPECT_EQ(anno()->text(), "2026");
-    EXPECT_EQ(memoria(), "avvio");
+    EXPECT_EQ(mostrataAllaChiusura(), frmAvvio);
 }
 
 TEST_F(SceltaAnno, TheLogoLinkAndItsPictureOpenTheLogoWindow) {
@@ -183,18 +197,18 @@ TEST_F(SceltaAnno, TheLogoLinkAndItsPictureOpenTheLogoWindow) {
         SCOPED_TRACE(sorgente);
         QString aperta;
         QWidget* proprietario = nullptr;
-        alDialogo([&](QDialog* dialogo) {
-            aperta = dialogo->metaObject()->className();
-            proprietario = dialogo->parentWidget();
-        });
-        QTest::mouseClick(frmMenuRicevute->findChild<QWidget*>(sorgente), Qt::LeftButton);
+        AlDialogo([&] { Clic(frmMenuRicevute, sorgente); },
+                  [&](QDialog* dialogo) {
+                      aperta = dialogo->metaObject()->className();
+                      proprietario = dialogo->parentWidget();
+                  });
 
         EXPECT_EQ(aperta, "TfrmLogo");
         EXPECT_EQ(proprietario, frmMenuRicevute);
         EXPECT_TRUE(frmMenuRicevute->findChildren<QDialog*>().isEmpty());
-        EXPECT_EQ(memoria(), "avvio");
-        attiva(frmMenuRicevute);
+        Attiva(frmMenuRicevute);
     }
+    EXPECT_EQ(mostrataAllaChiusura(), frmAvvio);
 }
 
 } // namespace

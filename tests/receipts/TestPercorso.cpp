@@ -1,4 +1,4 @@
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "receipts/GuidaRicevute.h"
 #include "receipts/MenuRicevute.h"
 #include "receipts/Ricevute.h"
@@ -35,18 +35,18 @@ protected:
 TEST_F(Percorso, FromTheLauncherToTwoSavedCardsAndBack) {
     scriviFile("Quadrivello.ini", "[Tariffa Oraria]\r\nRicevuta=1,50\r\n");
     frmAvvio->show();
-    attiva(frmAvvio);
+    Attiva(frmAvvio);
 
     // Launcher, receipts button, year chooser with the current year, "Apri".
-    clic(frmAvvio, "btnRicevute");
+    Clic(frmAvvio, "btnRicevute");
     EXPECT_FALSE(frmAvvio->isVisible());
     ASSERT_TRUE(frmMenuRicevute->isVisible());
-    attiva(frmMenuRicevute);
+    Attiva(frmMenuRicevute);
     EXPECT_EQ(frmMenuRicevute->findChild<QLineEdit*>("txtAnnoPreventivi")->text(), "2026");
-    clic(frmMenuRicevute, "btnApriPreventivi");
+    Clic(frmMenuRicevute, "btnApriPreventivi");
     EXPECT_FALSE(frmMenuRicevute->isVisible());
     ASSERT_TRUE(frmRicevute->isVisible());
-    attiva(frmRicevute);
+    Attiva(frmRicevute);
     EXPECT_EQ(frmRicevute->windowTitle(),
               " Quadrivello - Emissione ricevute e tagliandi anno 2026");
 
@@ -59,34 +59,34 @@ TEST_F(Percorso, FromTheLauncherToTwoSavedCardsAndBack) {
 
     // The empty archive answers every browsing command with its notice.
     for (const char* comando : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
-        clic(comando);
+        Clic(comando);
     }
     EXPECT_EQ(ui.testi(), QStringList(4, "L'archivio non contiene nessuna scheda."));
     EXPECT_TRUE(QFile::exists(file("2026.ric")));
     ui.svuota();
 
     // The first card, typed with real keys along the Enter chain.
-    ASSERT_TRUE(haIlFuoco(campo("txtVeicolo")));
+    ASSERT_TRUE(HaIlFuoco(campo("txtVeicolo")));
     scriviEInvio("Autovettura");
     scriviEInvio("ab 123 cd");
     scriviEInvio("Mario Rossi");
-    EXPECT_TRUE(haIlFuoco(campo("txtDataInizio")));
+    EXPECT_TRUE(HaIlFuoco(campo("txtDataInizio")));
     tab(4);
-    ASSERT_TRUE(haIlFuoco(campo("txtAOre")));
+    ASSERT_TRUE(HaIlFuoco(campo("txtAOre")));
     scriviEInvio("12");
     scriviEInvio("45");
-    EXPECT_TRUE(haIlFuoco(campo("txtTotOre")));
-    clic("btnCalcolaOre");
+    EXPECT_TRUE(HaIlFuoco(campo("txtTotOre")));
+    Clic("btnCalcolaOre");
     EXPECT_EQ(testo("txtTotOre"), "2,25");
     EXPECT_EQ(testo("txtTotale"), "----");
-    clic("btnTotale");
+    Clic("btnTotale");
     EXPECT_EQ(testo("txtTotale"), "3,38");
-    clic("cmdSalva");
+    Clic("cmdSalva");
     EXPECT_EQ(ui.testi(), QStringList{"La scheda corrente è stata inserita in archivio."});
     EXPECT_EQ(testo("lblPosizione"), "1");
 
     // The second card, with a new tariff.
-    clic("cmdNuovo");
+    Clic("cmdNuovo");
     EXPECT_EQ(testo("lblPosizione"), "");
     EXPECT_EQ(testo("txtTotale"), "----");
     scriviEInvio("Furgone");
@@ -97,10 +97,10 @@ TEST_F(Percorso, FromTheLauncherToTwoSavedCardsAndBack) {
     scriviEInvio("00");
     scriviEInvio("");
     scriviEInvio("2");
-    EXPECT_TRUE(haIlFuoco(campo("txtSconto")));
+    EXPECT_TRUE(HaIlFuoco(campo("txtSconto")));
     EXPECT_EQ(testo("txtTariffa"), "2,00");
-    clic("btnCalcolaOre");
-    clic("cmdSalva");
+    Clic("btnCalcolaOre");
+    Clic("cmdSalva");
     EXPECT_EQ(testo("lblPosizione"), "2");
     EXPECT_EQ(testo("txtTotale"), "1,00");
 
@@ -120,14 +120,14 @@ TEST_F(Percorso, FromTheLauncherToTwoSavedCardsAndBack) {
         {"cmdAvanti", "XY987ZW"}, {"cmdIndietro", "AB123CD"}, {"cmdUltimo", "XY987ZW"},
     };
     for (const auto& [comando, targa] : passi) {
-        clic(comando);
+        Clic(comando);
         EXPECT_EQ(testo("txtTarga"), targa) << comando;
     }
     EXPECT_EQ(testo("lblPosizione"), "2");
     EXPECT_TRUE(ui.eventi().isEmpty());
 
     // Closing the card stores the tariff and shows the launcher.
-    clic("cmdEsci");
+    Clic("cmdEsci");
     EXPECT_FALSE(frmRicevute->isVisible());
     EXPECT_TRUE(frmAvvio->isVisible());
     EXPECT_EQ(leggiFile("Quadrivello.ini"), QByteArray("[Tariffa Oraria]\r\nRicevuta=2,00\r\n"));
@@ -143,14 +143,14 @@ TEST_F(Percorso, TheHelpOfTheChooserAndOfTheCard) {
         SCOPED_TRACE(pulsante);
         etichetta("lblFile")->setText(file("2026.ric"));
         finestra->show();
-        attiva(finestra);
+        Attiva(finestra);
         QString titolo;
         QString guida;
-        alDialogo([&](QDialog* dialogo) {
-            titolo = dialogo->findChild<QLabel*>("lblTitolo")->text();
-            guida = dialogo->findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
-        });
-        clic(finestra, pulsante);
+        AlDialogo([&] { Clic(finestra, pulsante); },
+                  [&](QDialog* dialogo) {
+                      titolo = dialogo->findChild<QLabel*>("lblTitolo")->text();
+                      guida = dialogo->findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
+                  });
 
         EXPECT_EQ(titolo, "Applicazione Ricevute e Tagliandi.");
         for (const QString& paragrafo : GuidaRicevute()) {

@@ -1,8 +1,8 @@
 #include "receipts/RicercaRicevute.h"
 
-#include "common/Archivio.h"
-#include "common/RigheElenco.h"
-#include "tests/support/Ambiente.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/RigheElenco.h"
+#include "tests/support/AmbienteFile.h"
 #include "tests/support/CampoGrezzo.h"
 #include "tests/support/VociProva.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-class RicercaRicevute : public Ambiente {
+class RicercaRicevute : public AmbienteFile {
 protected:
     QString percorso = file("2026.ric");
     QList<TRicevuta> scritte;

@@ -1,7 +1,10 @@
-#include "common/Archivio.h"
+#include "common/interfaccia/Dialogo.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Archivio.h"
 #include "receipts/Calendario.h"
 #include "receipts/Ricevute.h"
 #include "shell/Avvio.h"
+#include "tests/customers/ClientiProva.h"
 #include "tests/receipts/FinestreRicevute.h"
 #include "tests/report/LetturaPdf.h"
 
@@ -11,7 +14,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -51,7 +53,7 @@ TEST_F(Scheda, ShowsANewCardWithTheStoredTariff) {
         EXPECT_EQ(testo("txtSconto"), "0,00");
         EXPECT_EQ(testo("txtTotale"), "----");
         EXPECT_EQ(testo("lblPosizione"), "");
-        EXPECT_TRUE(haIlFuoco(campo("txtVeicolo")));
+        EXPECT_TRUE(HaIlFuoco(campo("txtVeicolo")));
         frmRicevute->hide();
     }
 }
@@ -70,7 +72,7 @@ TEST_F(Scheda, ATariffThatIsNotANumberBecomesZeroAtTheFirstComputation) {
     apriScheda();
     campo("txtTotOre")->setText("2");
 
-    clic("btnTotale");
+    Clic("btnTotale");
 
     EXPECT_EQ(testo("txtTotOre"), "0");
     EXPECT_EQ(testo("txtTariffa"), "0,00");
@@ -100,7 +102,7 @@ TEST_F(Scheda, KeyFiltersOfTheNumericFields) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.campo) + " typed '" + c.digitato.toStdString() + "'");
-        clic("btnTotale");
+        Clic("btnTotale");
         ASSERT_NE(testo("txtTotale"), "----");
         QLineEdit* e = campo(c.campo);
         e->setFocus();
@@ -111,6 +113,36 @@ TEST_F(Scheda, KeyFiltersOfTheNumericFields) {
         }
         EXPECT_EQ(e->text(), c.atteso);
         EXPECT_EQ(testo("txtTotale") == "----", c.azzeraTotale);
+    }
+}
+
+// A completed amount longer than its edit, shown whole, is not typed on:
+// the first key that types (a digit, or a letter that is swallowed) empties
+// it; the keys that only edit or move keep it.
+TEST_F(Scheda, ATextLongerThanItsEditIsEmptiedByTheFirstKeyThatTypes) {
+    apriScheda();
+    const QString lungo = "12345678901234,00";
+    struct Caso {
+        TRicevuta::Campo campo;
+        Qt::Key tasto;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {TRicevuta::Tariffa, Qt::Key_3, "3"},
+        {TRicevuta::Sconto, Qt::Key_A, ""},
+        {TRicevuta::TotOre, Qt::Key_Comma, ","},
+        {TRicevuta::Tariffa, Qt::Key_Backspace, "12345678901234,0"},
+        {TRicevuta::Sconto, Qt::Key_Left, lungo},
+    };
+    for (const Caso& c : casi) {
+        const std::string nome = std::string("txt") + TRicevuta::campi[c.campo].nome;
+        SCOPED_TRACE(nome + " then " + c.atteso.toStdString());
+        QLineEdit* e = campo(nome.c_str());
+        e->setFocus();
+        frmRicevute->ImpostaCampo(c.campo, lungo);
+        ASSERT_EQ(e->text(), lungo);
+        QTest::keyClick(e, c.tasto);
+        EXPECT_EQ(e->text(), c.atteso);
     }
 }
 
@@ -129,7 +161,7 @@ TEST_F(Scheda, EnterMovesAlongTheChain) {
         QLineEdit* e = campo(da);
         e->setFocus();
         QTest::keyClick(e, Qt::Key_Return);
-        EXPECT_TRUE(haIlFuoco(frmRicevute->findChild<QWidget*>(a)));
+        EXPECT_TRUE(HaIlFuoco(frmRicevute->findChild<QWidget*>(a)));
     }
     // Reaching "Calcola >>" with Enter does not compute.
     EXPECT_EQ(testo("txtTotale"), "----");
@@ -138,16 +170,16 @@ TEST_F(Scheda, EnterMovesAlongTheChain) {
 TEST_F(Scheda, AnHourLeftWithOneDigitGetsItsZero) {
     apriScheda();
     campo("txtDaOre")->clear();
-    digita("txtDaOre", "7");
+    Digita("txtDaOre", "7");
     QTest::keyClick(campo("txtDaOre"), Qt::Key_Return);
 
-    EXPECT_TRUE(haIlFuoco(campo("txtDaMin")));
+    EXPECT_TRUE(HaIlFuoco(campo("txtDaMin")));
     EXPECT_EQ(testo("txtDaOre"), "07");
 
     // The amount computation runs the exit rule of the field being typed in.
     campo("txtSconto")->clear();
-    digita("txtSconto", ",5");
-    clic("btnTotale");
+    Digita("txtSconto", ",5");
+    Clic("btnTotale");
     EXPECT_EQ(testo("txtSconto"), "0,50");
     EXPECT_EQ(testo("txtTotale"), "-0,50");
 }
@@ -192,52 +224,54 @@ TEST_F(Scheda, DeleteEmptiesADateEditAndTheHoursThenWarn) {
     EXPECT_EQ(testo("txtDataFine"), "");
     EXPECT_EQ(testo("txtData"), "");
 
-    clic("btnCalcolaOre");
+    Clic("btnCalcolaOre");
 
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
     EXPECT_EQ(ui.ultimo().testo, "Attenzione: per poter calcolare il totale delle ore è "
                                  "necessario indicare la data di fine sosta.");
-    EXPECT_TRUE(haIlFuoco(campo("txtDataFine")));
+    EXPECT_TRUE(HaIlFuoco(campo("txtDataFine")));
 }
 
-TEST_F(Scheda, AKeyInADateEditOpensThePickerInItsMode) {
+TEST_F(Scheda, AKeyInADateEditOpensThePickerWhoseDateGoesIntoThatEditOnly) {
     apriScheda();
     struct Caso {
         const char* campo;
         Qt::Key tasto;
-        QString modo;
     };
     const Caso casi[] = {
-        {"txtData", Qt::Key_Return, "ricevute_data"},
-        {"txtDataInizio", Qt::Key_Return, "ricevute_datainizio"},
-        {"txtDataFine", Qt::Key_5, "ricevute_datafine"},
+        {"txtData", Qt::Key_Return},
+        {"txtDataInizio", Qt::Key_Return},
+        {"txtDataFine", Qt::Key_5},
     };
+    const char* date[] = {"txtData", "txtDataInizio", "txtDataFine"};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.campo);
-        campo(c.campo)->setText("01/01/2026");
-        QString modo;
+        for (const char* d : date) {
+            campo(d)->setText("01/01/2026");
+        }
         QDate aperto;
-        alDialogo([&](QDialog* dialogo) {
-            modo = dialogo->findChild<QLabel*>("lblMemory")->text();
-            auto* calendario = dialogo->findChild<QCalendarWidget*>("calAppuntamenti");
-            aperto = calendario->selectedDate();
-            calendario->setSelectedDate(QDate(2026, 3, 5));
-            clic(dialogo, "btnImportaData");
-        });
         campo(c.campo)->setFocus();
-        QTest::keyClick(campo(c.campo), c.tasto);
+        AlDialogo([&] { QTest::keyClick(campo(c.campo), c.tasto); },
+                  [&](QDialog* dialogo) {
+                      EXPECT_EQ(dialogo->parentWidget(), frmRicevute);
+                      auto* calendario = dialogo->findChild<QCalendarWidget*>("calAppuntamenti");
+                      aperto = calendario->selectedDate();
+                      calendario->setSelectedDate(QDate(2026, 3, 5));
+                      Clic(dialogo, "btnImportaData");
+                  });
 
-        EXPECT_EQ(modo, c.modo);
         EXPECT_EQ(aperto, QDate(2026, 12, 14));
-        EXPECT_EQ(testo(c.campo), "05/03/2026");
+        for (const char* d : date) {
+            EXPECT_EQ(testo(d), qstrcmp(c.campo, d) == 0 ? "05/03/2026" : "01/01/2026") << d;
+        }
     }
     // The picker is freed after use; Tab still leaves a date edit.
     EXPECT_TRUE(frmRicevute->findChildren<TfrmCalendario*>().isEmpty());
-    attiva(frmRicevute);
+    Attiva(frmRicevute);
     campo("txtDataFine")->setFocus();
     QTest::keyClick(campo("txtDataFine"), Qt::Key_Tab);
-    EXPECT_TRUE(haIlFuoco(campo("txtAOre")));
+    EXPECT_TRUE(HaIlFuoco(campo("txtAOre")));
 }
 
 TEST_F(Scheda, ThePicturesInsertTodayAndTheCurrentTime) {
@@ -248,7 +282,7 @@ TEST_F(Scheda, ThePicturesInsertTodayAndTheCurrentTime) {
     }
     for (const char* immagine :
          {"impData", "impDataInizio", "impDataFine", "impOraInizio", "impOraFine"}) {
-        clic(immagine);
+        Clic(immagine);
     }
     for (const char* nome : {"txtData", "txtDataInizio", "txtDataFine"}) {
         EXPECT_EQ(testo(nome), "14/12/2026") << nome;
@@ -262,13 +296,13 @@ TEST_F(Scheda, TheHoursRefuseAStartAfterTheEnd) {
     apriScheda();
     campo("txtTotOre")->setText("3");
     campo("txtAOre")->setText("09");
-    clic("btnTotale");
+    Clic("btnTotale");
 
-    clic("btnCalcolaOre");
+    Clic("btnCalcolaOre");
 
     EXPECT_EQ(ui.ultimo().testo, "Attenzione: l'ora di inizio sosta non può essere posteriore a "
                                  "quella di fine sosta.");
-    EXPECT_TRUE(haIlFuoco(campo("txtAOre")));
+    EXPECT_TRUE(HaIlFuoco(campo("txtAOre")));
     EXPECT_EQ(testo("txtTotOre"), "3");
     EXPECT_EQ(testo("txtTotale"), "----");
 }
@@ -280,13 +314,13 @@ TEST_F(Scheda, ADamagedStartIsReportedAndLeavesTheHours) {
         return r;
     }()});
     apriScheda();
-    clic("cmdPrimo");
+    Clic("cmdPrimo");
 
-    clic("btnCalcolaOre");
+    Clic("btnCalcolaOre");
 
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
     EXPECT_TRUE(ui.ultimo().testo.contains("data di inizio sosta indicata non esiste"));
-    EXPECT_TRUE(haIlFuoco(campo("txtDataInizio")));
+    EXPECT_TRUE(HaIlFuoco(campo("txtDataInizio")));
     EXPECT_EQ(testo("txtTotOre"), "2,5");
 }
 
@@ -323,19 +357,19 @@ TEST_F(Scheda, SaveChecksTheCardInOrder) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.vuoto);
-        clic("cmdNuovo");
+        Clic("cmdNuovo");
         campo("txtVeicolo")->setText("Autovettura");
         campo("txtTarga")->setText("AB123CD");
         campo("txtCliente")->setText("Mario Rossi");
         campo(c.vuoto)->setText(c.valore);
         ui.svuota();
 
-        clic("cmdSalva");
+        Clic("cmdSalva");
 
         ASSERT_EQ(ui.eventi().size(), 1);
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
         EXPECT_EQ(ui.ultimo().testo, c.messaggio);
-        EXPECT_TRUE(haIlFuoco(campo(c.fuoco)));
+        EXPECT_TRUE(HaIlFuoco(campo(c.fuoco)));
         EXPECT_EQ(testo("lblPosizione"), "");
         EXPECT_EQ(QFile(file("2026.ric")).size(), 0);
     }
@@ -347,13 +381,13 @@ TEST_F(Scheda, ACardLoadedWithADateThatDoesNotExistCannotBeSaved) {
     archivia({danneggiata});
     const QByteArray prima = leggiFile("2026.ric");
     apriScheda();
-    clic("cmdUltimo");
+    Clic("cmdUltimo");
     ASSERT_EQ(testo("txtData"), "31/02/2026");
 
-    clic("cmdSalva");
+    Clic("cmdSalva");
 
     EXPECT_TRUE(ui.ultimo().testo.startsWith("Attenzione: la data indicata non esiste."));
-    EXPECT_TRUE(haIlFuoco(campo("txtData")));
+    EXPECT_TRUE(HaIlFuoco(campo("txtData")));
     EXPECT_EQ(leggiFile("2026.ric"), prima);
 }
 
@@ -375,41 +409,40 @@ TEST_F(Scheda, AfterTheComputationTabGoesOnFromTheButtonPressed) {
         campo("txtTarga")->setText("AB123CD");
         campo("txtCliente")->setText("Mario Rossi");
         campo("txtSconto")->clear();
-        digita("txtSconto", "5");
+        Digita("txtSconto", "5");
+        const auto premi = [&] {
+            Clic(c.pulsante);
+        };
         if (QString(c.pulsante).startsWith("cmdStampa")) {
-            alDialogo([](QDialog* stampa) { clic(stampa, "btnAnnulla"); });
+            AlDialogo(premi, [](QDialog* stampa) { Clic(stampa, "btnAnnulla"); });
+        } else {
+            premi();
         }
-
-        clic(c.pulsante);
-        attiva(frmRicevute);
+        Attiva(frmRicevute);
 
         // The discount left its field through its exit rule before the
         // amount was computed.
         EXPECT_EQ(testo("txtSconto"), "5,00");
         EXPECT_EQ(testo("txtTotale"), "-5,00");
         auto* pulsante = frmRicevute->findChild<QWidget*>(c.pulsante);
-        EXPECT_TRUE(haIlFuoco(pulsante));
+        EXPECT_TRUE(HaIlFuoco(pulsante));
         QTest::keyClick(pulsante, Qt::Key_Tab);
-        EXPECT_TRUE(haIlFuoco(frmRicevute->findChild<QWidget*>(c.dopoTab)));
+        EXPECT_TRUE(HaIlFuoco(frmRicevute->findChild<QWidget*>(c.dopoTab)));
         frmRicevute->hide();
     }
 
     // After "Calcola >>" and Tab a letter goes into the payment, and no date
     // picker opens.
     apriScheda();
-    clic("btnTotale");
+    Clic("btnTotale");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    bool apertoUnDialogo = false;
-    QTimer::singleShot(0, [&apertoUnDialogo] {
-        if (QWidget* modale = QApplication::activeModalWidget()) {
-            apertoUnDialogo = true;
-            modale->close();
-        }
-    });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(apertoUnDialogo);
-    EXPECT_TRUE(haIlFuoco(campo("txtPagamento")));
+    EXPECT_FALSE(SeSiApreUnaFinestraModale(
+        [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+            QCoreApplication::processEvents();
+        },
+        [](QWidget*) {}));
+    EXPECT_TRUE(HaIlFuoco(campo("txtPagamento")));
     EXPECT_EQ(testo("txtPagamento"), "c");
 }
 
@@ -417,23 +450,23 @@ TEST_F(Scheda, AnAmountTooLongForItsFieldIsNeverStored) {
     archivia({ricevutaDiProva("PRIMA")});
     const QByteArray prima = leggiFile("2026.ric");
     apriScheda();
-    clic("cmdUltimo");
+    Clic("cmdUltimo");
     campo("txtTariffa")->clear();
-    digita("txtTariffa", "999999999999999");
+    Digita("txtTariffa", "999999999999");
     campo("txtTotOre")->clear();
-    digita("txtTotOre", "999999999,99");
+    Digita("txtTotOre", "999999999,99");
 
-    clic("cmdSalva");
+    Clic("cmdSalva");
 
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
     EXPECT_EQ(ui.ultimo().testo,
               "Attenzione: il valore del campo \"Totale dovuto\" è troppo lungo per l'archivio, "
               "che ne conserva al massimo 15 caratteri.\n\r\n\rLa scheda non è stata salvata: "
               "correggere i valori e salvarla di nuovo.");
-    EXPECT_TRUE(haIlFuoco(etichetta("txtTotale")));
+    EXPECT_TRUE(HaIlFuoco(etichetta("txtTotale")));
     // The card keeps what it shows; the stored record is as it was.
-    EXPECT_EQ(testo("txtTotale"), "9,99999999989999E23");
-    EXPECT_EQ(testo("txtTariffa"), "999999999999999");
+    EXPECT_EQ(testo("txtTotale"), "9,99999999989E20");
+    EXPECT_EQ(testo("txtTariffa"), "999999999999,00");
     EXPECT_EQ(testo("txtTotOre"), "999999999,99");
     EXPECT_EQ(testo("lblPosizione"), "1");
     EXPECT_EQ(leggiFile("2026.ric"), prima);
@@ -446,7 +479,7 @@ TEST_F(Scheda, ANewCardIsAppendedThenOverwritten) {
     campo("txtTarga")->setText("XY987ZW");
     campo("txtCliente")->setText("Anna Bianchi");
 
-    clic("cmdSalva");
+    Clic("cmdSalva");
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Informazione);
     EXPECT_EQ(ui.ultimo().testo, "La scheda corrente è stata inserita in archivio.");
     EXPECT_EQ(testo("lblPosizione"), "2");
@@ -458,7 +491,7 @@ TEST_F(Scheda, ANewCardIsAppendedThenOverwritten) {
     EXPECT_EQ((*salvata)[TRicevuta::Totale], "0,00");
 
     campo("txtPagamento")->setText("Bancomat");
-    clic("cmdSalva");
+    Clic("cmdSalva");
     EXPECT_EQ(ui.ultimo().testo,
               "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
     EXPECT_EQ(testo("lblPosizione"), "2");
@@ -473,7 +506,7 @@ TEST_F(Scheda, ArchiveFailuresAreReported) {
     SolaLettura bloccato(file("2026.ric"));
     SALTA_SE_SCRIVIBILE(bloccato);
 
-    clic("cmdPrimo");
+    Clic("cmdPrimo");
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Errore);
     EXPECT_EQ(ui.ultimo().testo, MessaggioAccessoArchivio);
     EXPECT_EQ(testo("txtTarga"), "");
@@ -481,7 +514,7 @@ TEST_F(Scheda, ArchiveFailuresAreReported) {
     campo("txtVeicolo")->setText("Furgone");
     campo("txtTarga")->setText("XY987ZW");
     campo("txtCliente")->setText("Anna Bianchi");
-    clic("cmdSalva");
+    Clic("cmdSalva");
     EXPECT_EQ(ui.ultimo().tipo, Tipo::Avviso);
     EXPECT_EQ(ui.ultimo().testo, MessaggioAccessoArchivio);
     EXPECT_EQ(testo("lblPosizione"), "");
@@ -508,7 +541,7 @@ TEST_F(Scheda, ClosingStoresTheTariff) {
     apriScheda();
     campo("txtTariffa")->setText(" 2,00 ");
 
-    clic("cmdEsci");
+    Clic("cmdEsci");
 
     EXPECT_FALSE(frmRicevute->isVisible());
     EXPECT_TRUE(frmAvvio->isVisible());
@@ -540,9 +573,8 @@ TEST_F(Scheda, AFailureToStoreTheTariffIsReportedAndTheCardStillCloses) {
 TEST_F(Scheda, TheLogoButtonOpensTheLogoWindow) {
     apriScheda();
     QString aperta;
-    alDialogo([&](QDialog* dialogo) { aperta = dialogo->metaObject()->className(); });
-
-    clic("btnLogo");
+    AlDialogo([&] { Clic("btnLogo"); },
+              [&](QDialog* dialogo) { aperta = dialogo->metaObject()->className(); });
 
     EXPECT_EQ(aperta, "TfrmLogo");
     EXPECT_TRUE(frmRicevute->findChildren<QDialog*>().isEmpty());
@@ -550,12 +582,23 @@ TEST_F(Scheda, TheLogoButtonOpensTheLogoWindow) {
 
 TEST_F(Scheda, ACustomerImportWritesItsFiveFieldsOnly) {
     archivia({ricevutaDiProva("PRIMA"), ricevutaDiProva("SECONDA")});
+    using C = TSchedaCliente;
+    ASSERT_TRUE(ArchivioContatti(PercorsoArchivioContatti())
+                    .aggiungi(ClienteProva({{C::Cliente, "Bianchi Anna"},
+                                            {C::Recapito, "333"},
+                                            {C::Veicolo, "Furgone"},
+                                            {C::Targa, "XY987ZW"},
+                                            {C::Prezzo, "2,0000"},
+                                            {C::Estremi, "Bonifico"}})));
     apriScheda();
-    clic("cmdUltimo");
+    Clic("cmdUltimo");
     const TRicevuta prima = frmRicevute->Scheda();
 
-    frmRicevute->ImportaCliente("Bianchi Anna (Tel. 333)", "Furgone", "XY987ZW", "2,0000",
-                                "Bonifico");
+    AlDialogo([] { Clic(frmRicevute, "impCliente"); },
+              [](QDialog* dialogo) {
+                  Clic(dialogo, "btnCerca");
+                  DoppioClicRiga(dialogo->findChild<ListaRisultati*>("lstRecords"), 0);
+              });
 
     TRicevuta attesa = prima;
     attesa[TRicevuta::Cliente] = "Bianchi Anna (Tel. 333)";
@@ -581,55 +624,37 @@ TEST_F(Scheda, TheOpenArchiveAndYearAreTheTrimmedHiddenLabels) {
 
 class Calendario : public FinestreRicevute {};
 
-TEST_F(Calendario, ImportWritesTheDateIntoTheEditOfItsMode) {
-    apriScheda();
+TEST_F(Calendario, ImportGivesTheDateChosenBackAndCancelNothing) {
     struct Caso {
-        QString modo;
-        const char* campo; // nullptr: no mode matches
+        const char* pulsante;
+        std::optional<QDate> data;
     };
-    const Caso casi[] = {
-        {"ricevute_data", "txtData"},         {"ricevute_datainizio", "txtDataInizio"},
-        {"ricevute_datafine", "txtDataFine"}, {"ricevute_datainizio ", nullptr},
-        {"Ricevute_data", nullptr},           {"lblMemory", nullptr},
-    };
-    const char* date[] = {"txtData", "txtDataInizio", "txtDataFine"};
+    const Caso casi[] = {{"btnImportaData", QDate(2026, 3, 5)}, {"btnAnnulla", std::nullopt}};
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.modo.toStdString());
-        for (const char* d : date) {
-            campo(d)->setText("01/01/2026");
-        }
-        auto* calendario = new TfrmCalendario(frmRicevute);
-        calendario->ImpostaModo(c.modo);
-        EXPECT_EQ(calendario->windowTitle(), " Importazione data");
-        calendario->findChild<QCalendarWidget*>("calAppuntamenti")
-            ->setSelectedDate(QDate(2026, 3, 5));
-        calendario->show();
-
-        clic(calendario, "btnImportaData");
-
-        EXPECT_EQ(calendario->isVisible(), c.campo == nullptr);
-        for (const char* d : date) {
-            EXPECT_EQ(testo(d), c.campo && qstrcmp(c.campo, d) == 0 ? "05/03/2026" : "01/01/2026")
-                << d;
-        }
-        if (calendario->isVisible()) {
-            clic(calendario, "btnAnnulla");
-            EXPECT_FALSE(calendario->isVisible());
-            EXPECT_EQ(calendario->result(), QDialog::Rejected);
-        }
-        delete calendario;
+        SCOPED_TRACE(c.pulsante);
+        std::optional<QDate> data;
+        AlDialogo([&] { data = EseguiDialogo<TfrmCalendario>(nullptr); },
+                  [&c](QDialog* calendario) {
+                      EXPECT_EQ(calendario->windowTitle(), " Importazione data");
+                      calendario->findChild<QCalendarWidget*>("calAppuntamenti")
+                          ->setSelectedDate(QDate(2026, 3, 5));
+                      Clic(calendario, c.pulsante);
+                      EXPECT_FALSE(calendario->isVisible());
+                  });
+        EXPECT_EQ(data, c.data);
     }
 }
 
 TEST_F(Calendario, CancelLeavesTheEdit) {
     apriScheda();
     campo("txtDataInizio")->setText("01/01/2026");
-    alDialogo([](QDialog* dialogo) {
-        dialogo->findChild<QCalendarWidget*>("calAppuntamenti")->setSelectedDate(QDate(2026, 3, 5));
-        clic(dialogo, "btnAnnulla");
-    });
     campo("txtDataInizio")->setFocus();
-    QTest::keyClick(campo("txtDataInizio"), Qt::Key_Space);
+    AlDialogo([&] { QTest::keyClick(campo("txtDataInizio"), Qt::Key_Space); },
+              [](QDialog* dialogo) {
+                  dialogo->findChild<QCalendarWidget*>("calAppuntamenti")
+                      ->setSelectedDate(QDate(2026, 3, 5));
+                  Clic(dialogo, "btnAnnulla");
+              });
 
     EXPECT_EQ(testo("txtDataInizio"), "01/01/2026");
 }
@@ -660,12 +685,11 @@ TEST_F(Scheda, ThePrintButtonsComputeTheAmountAndPrintTheCardOnScreen) {
         const QString pdf = file(QStringLiteral("%1.pdf").arg(caso.pulsante));
         ui.rispondiStampa(pdf);
         QString aperta;
-        alDialogo([&](QDialog* dialogo) {
-            aperta = QString::fromLatin1(dialogo->metaObject()->className());
-            clic(dialogo, "btnStampa");
-        });
-
-        clic(caso.pulsante);
+        AlDialogo([&] { Clic(caso.pulsante); },
+                  [&](QDialog* dialogo) {
+                      aperta = QString::fromLatin1(dialogo->metaObject()->className());
+                      Clic(dialogo, "btnStampa");
+                  });
 
         EXPECT_EQ(aperta, caso.finestra);
         EXPECT_EQ(testo("txtTotale"), "3,00");

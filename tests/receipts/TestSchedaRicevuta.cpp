@@ -1,5 +1,7 @@
 #include "receipts/SchedaRicevuta.h"
 
+#include "tests/customers/ClientiProva.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,25 @@ TEST(SchedaRicevuta, ATextLongerThanItsFieldIsRefusedNamingTheField) {
     senzaTarga[TRicevuta::Targa] = "";
     senzaTarga[TRicevuta::Totale] = "9,99999999989999E23";
     EXPECT_EQ(ControllaScheda(senzaTarga)->campo, TRicevuta::Targa);
+}
+
+TEST(SchedaRicevuta, ACustomerFillsFiveFieldsEachTrimmed) {
+    using C = TSchedaCliente;
+    const C cliente = ClienteProva({{C::Cliente, " Rossi Mario "},
+                                    {C::Recapito, "333 1234567 "},
+                                    {C::Veicolo, "Fiat Panda"},
+                                    {C::Targa, " AB123CD"},
+                                    {C::Prezzo, "1,2346"},
+                                    {C::Estremi, "Bonifico a 30 giorni"},
+                                    {C::Note, "non copiate"}});
+    const std::array<std::pair<TRicevuta::Campo, QString>, 5> attesi = {{
+        {TRicevuta::Cliente, "Rossi Mario (Tel. 333 1234567)"},
+        {TRicevuta::Veicolo, "Fiat Panda"},
+        {TRicevuta::Targa, "AB123CD"},
+        {TRicevuta::Tariffa, "1,2346"}, // four decimals, as stored
+        {TRicevuta::Pagamento, "Bonifico a 30 giorni"},
+    }};
+    EXPECT_EQ(CampiDaCliente(cliente), attesi);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "common/Archivio.h"
-#include "common/Dialogo.h"
-#include "common/ImmagineSvg.h"
-#include "common/ListaRisultati.h"
-#include "common/RigheElenco.h"
-#include "common/Tasti.h"
+#include "common/interfaccia/Dialogo.h"
+#include "common/interfaccia/ImmagineSvg.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/interfaccia/Tasti.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/RigheElenco.h"
 #include "receipts/Ricevute.h"
 #include "receipts/TrovaRicevute.h"
 #include "tests/receipts/FinestreRicevute.h"
@@ -52,39 +52,32 @@ protected:
 
     // Runs the search window from the card's "Trova"; the action acts on it
     // while it is open.
-    void trova(std::function<void(QDialog*)> azione) {
-        alTrova(std::move(azione));
-        clic("cmdTrova");
+    void trova(const std::function<void(QDialog*)>& azione,
+               std::source_location luogo = std::source_location::current()) {
+        AlDialogoAttivo([this] { Clic("cmdTrova"); }, azione, luogo);
         EXPECT_TRUE(frmRicevute->findChildren<TfrmTrovaRicevute*>().isEmpty())
             << "the window is freed when it closes";
-    }
-
-    // Acts on the search window that the next statement opens, once it is
-    // the active window.
-    static void alTrova(std::function<void(QDialog*)> azione) {
-        alDialogo([azione = std::move(azione)](QDialog* d) {
-            attiva(d);
-            azione(d);
-        });
     }
 
     // Types the criteria given, moving along the criteria with Enter from
     // the first, then clicks "Cerca".
     static void cerca(QDialog* d, const std::map<std::string, QString>& dati = {}) {
         for (const char* nome : criteri) {
-            auto* e = controllo<QLineEdit>(d, nome);
-            EXPECT_TRUE(haIlFuoco(e));
+            auto* e = ControlloDi<QLineEdit>(d, nome);
+            EXPECT_TRUE(HaIlFuoco(e));
             if (const auto dato = dati.find(nome); dato != dati.end()) {
-                ::digita(e, dato->second);
+                ::Digita(e, dato->second);
             }
             QTest::keyClick(e, Qt::Key_Return);
         }
-        clic(d, "btnCerca");
+        Clic(d, "btnCerca");
     }
 
-    static ListaRisultati* lista(QDialog* d) { return controllo<ListaRisultati>(d, "lstRecords"); }
+    static ListaRisultati* lista(QDialog* d) {
+        return ControlloDi<ListaRisultati>(d, "lstRecords");
+    }
     static QString testoDi(QDialog* d, const char* nome) {
-        return controllo<QLabel>(d, nome)->text();
+        return ControlloDi<QLabel>(d, nome)->text();
     }
 
     QList<TRicevuta> scritte;
@@ -93,12 +86,11 @@ protected:
 TEST_F(Trova, TheWindowFitsTheScreenAndOpensOnTheCriteria) {
     trova([](QDialog* d) {
         VerificaAperturaRicerca(d, " Trova ricevute e tagliandi in archivio", "txtData");
-        EXPECT_EQ(testoDi(d, "lblMemory"), "ricevute");
         // The pictures are drawn when first shown: the one on screen is, the
         // result panel's ones read.
-        EXPECT_FALSE(controllo<QLabel>(d, "imgRicerca")->pixmap().isNull());
+        EXPECT_FALSE(ControlloDi<QLabel>(d, "imgRicerca")->pixmap().isNull());
         for (const char* immagine : {"imgRisultati", "imgLente"}) {
-            EXPECT_TRUE(QSvgRenderer(controllo<ImmagineSvg>(d, immagine)->disegno()).isValid())
+            EXPECT_TRUE(QSvgRenderer(ControlloDi<ImmagineSvg>(d, immagine)->disegno()).isValid())
                 << immagine;
         }
     });
@@ -134,9 +126,9 @@ TEST_F(Trova, ListsTheReceiptsFoundInArchiveOrderWithTheCount) {
         trova([&](QDialog* d) {
             cerca(d, c.dati);
 
-            EXPECT_TRUE(controllo(d, "panContainer")->isVisible());
-            EXPECT_FALSE(controllo(d, "panAvvio")->isVisible());
-            EXPECT_TRUE(haIlFuoco(controllo(d, "txtTrova")));
+            EXPECT_TRUE(ControlloDi(d, "panContainer")->isVisible());
+            EXPECT_FALSE(ControlloDi(d, "panAvvio")->isVisible());
+            EXPECT_TRUE(HaIlFuoco(ControlloDi(d, "txtTrova")));
             EXPECT_EQ(testoDi(d, "lblConta"), c.conta);
             EXPECT_EQ(testoDi(d, "lblTrovate"), "Il presente riepilogo contiene " + c.trovate);
             ListaRisultati* l = lista(d);
@@ -154,23 +146,23 @@ TEST_F(Trova, ListsTheReceiptsFoundInArchiveOrderWithTheCount) {
 
 TEST_F(Trova, TheWaitNoticeIsPaintedWhenTheButtonGoesDown) {
     trova([](QDialog* d) {
-        auto* attendere = controllo(d, "lblAttendere");
+        auto* attendere = ControlloDi(d, "lblAttendere");
         // The filter outlives this action (it goes with the window), so its
         // count does not live on this stack.
         const auto dipinto = std::make_shared<int>(0);
-        suEvento(attendere, [dipinto](QEvent* e) {
+        SuEvento(attendere, [dipinto](QEvent* e) {
             *dipinto += e->type() == QEvent::Paint ? 1 : 0;
             return false;
         });
-        auto* cerca = controllo(d, "btnCerca");
+        auto* cerca = ControlloDi(d, "btnCerca");
 
         QTest::mousePress(cerca, Qt::LeftButton);
         EXPECT_TRUE(attendere->isVisible());
         EXPECT_GT(*dipinto, 0) << "painted before the search";
-        EXPECT_TRUE(controllo(d, "panAvvio")->isVisible()) << "the search has not run yet";
+        EXPECT_TRUE(ControlloDi(d, "panAvvio")->isVisible()) << "the search has not run yet";
 
         QTest::mouseRelease(cerca, Qt::LeftButton);
-        EXPECT_TRUE(controllo(d, "panContainer")->isVisible());
+        EXPECT_TRUE(ControlloDi(d, "panContainer")->isVisible());
     });
 }
 
@@ -193,7 +185,7 @@ TEST_F(Trova, ADoubleClickLoadsTheRecordOfItsLineIntoTheCard) {
             cerca(d, {{"txtCliente", "verdi"}});
             ASSERT_EQ(lista(d)->conta(), 2);
             ASSERT_EQ(lista(d)->riga(0), lista(d)->riga(1));
-            doppioClicRiga(lista(d), riga);
+            DoppioClicRiga(lista(d), riga);
             EXPECT_FALSE(d->isVisible()) << "the double-click closes the window";
         });
         EXPECT_EQ(testo("lblPosizione"), QString::number(numero));
@@ -202,7 +194,7 @@ TEST_F(Trova, ADoubleClickLoadsTheRecordOfItsLineIntoTheCard) {
 
     // A later save overwrites the record loaded, and no other.
     campo("txtPagamento")->setText("Bonifico");
-    clic("cmdSalva");
+    Clic("cmdSalva");
     EXPECT_EQ(ui.ultimo().testo,
               "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
     const ArchivioRicevute archivio(file("2026.ric"));
@@ -211,16 +203,25 @@ TEST_F(Trova, ADoubleClickLoadsTheRecordOfItsLineIntoTheCard) {
     EXPECT_EQ(archivio.leggi(4)->valori, scritte[3].valori);
 }
 
-TEST_F(Trova, AnotherModeLoadsNothingAndStillCloses) {
+// The window searches the archive its caller hands it and gives the choice
+// back to the caller alone: the card it runs over changes nothing of its own.
+TEST_F(Trova, TheChoiceGoesBackToTheCallerWithItsNumber) {
     const TRicevuta prima = frmRicevute->Scheda();
-    alTrova([](QDialog* d) {
-        cerca(d);
-        doppioClicRiga(lista(d), 0);
-        EXPECT_FALSE(d->isVisible());
-    });
-    EseguiDialogo<TfrmTrovaRicevute>(
-        frmRicevute, [](TfrmTrovaRicevute& t) { t.ImpostaModo(QStringLiteral("riepilogo")); });
+    std::optional<RicevutaScelta> scelta;
+    AlDialogoAttivo(
+        [&] {
+            scelta = EseguiDialogo<TfrmTrovaRicevute>(
+                frmRicevute, [this](TfrmTrovaRicevute& t) { t.ImpostaArchivio(file("2026.ric")); });
+        },
+        [](QDialog* d) {
+            cerca(d, {{"txtCliente", "rossi"}});
+            DoppioClicRiga(lista(d), 0);
+            EXPECT_FALSE(d->isVisible());
+        });
 
+    ASSERT_TRUE(scelta.has_value());
+    EXPECT_EQ(scelta->numero, 3);
+    EXPECT_EQ(scelta->scheda.valori, scritte[2].valori);
     EXPECT_EQ(frmRicevute->Scheda().valori, prima.valori);
     EXPECT_EQ(testo("lblPosizione"), "");
 }
@@ -232,18 +233,18 @@ TEST_F(Trova, FindNextStartsAfreshInEachWindowAndTheListPrints) {
         ui.rispondiStampa(pdf);
         trova([](QDialog* d) {
             cerca(d);
-            auto* chiave = controllo<QLineEdit>(d, "txtTrova");
-            ::digita(chiave, "NORD");
+            auto* chiave = ControlloDi<QLineEdit>(d, "txtTrova");
+            ::Digita(chiave, "NORD");
             QTest::keyClick(chiave, Qt::Key_Return);
-            EXPECT_TRUE(haIlFuoco(controllo(d, "btnTrova")));
+            EXPECT_TRUE(HaIlFuoco(ControlloDi(d, "btnTrova")));
             EXPECT_EQ(lista(d)->rigaSelezionata(), -1) << "Enter does not search";
 
-            clic(d, "btnTrova");
+            Clic(d, "btnTrova");
             EXPECT_EQ(lista(d)->rigaSelezionata(), 0);
-            clic(d, "btnTrova");
+            Clic(d, "btnTrova");
             EXPECT_EQ(lista(d)->rigaSelezionata(), 1);
 
-            clic(d, "btnStampa");
+            Clic(d, "btnStampa");
             EXPECT_TRUE(d->isVisible()) << "the window stays open after printing";
         });
     }

@@ -2,9 +2,9 @@
 // as designed and filled with sample values, and the two printing windows
 // as pictures, to look at them as they print and show.
 //   anteprima_report <folder>
-#include "common/CartellaProgramma.h"
-#include "common/Report.h"
-#include "common/StampaElenco.h"
+#include "common/interfaccia/Report.h"
+#include "common/interfaccia/StampaElenco.h"
+#include "common/nucleo/CartellaProgramma.h"
 #include "customers/SchedaInformativa.h"
 #include "receipts/ImmagineLogo.h"
 #include "receipts/StampaRic.h"
@@ -20,13 +20,13 @@
 
 namespace {
 
-void esporta(Report& report, const QString& cartella, const QString& nomeFile) {
+void Esporta(Report& report, const QString& cartella, const QString& nomeFile) {
     report.prepara();
     report.esportaPdf(QDir(cartella).filePath(nomeFile), report.nome(), report.nome());
     std::printf("%s\n", qPrintable(QDir(cartella).filePath(nomeFile)));
 }
 
-void elenco(const QString& cartella) {
+void Elenco(const QString& cartella) {
     Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
     QStringList righe;
     for (int i = 1; i <= 70; ++i) {
@@ -37,32 +37,32 @@ void elenco(const QString& cartella) {
     CompilaElenco(
         report, QStringLiteral("Riepilogo ricevute e tagliandi"), Voci(righe),
         {QStringLiteral("--------------------------"), QStringLiteral("TOTALE:       1.234,50")});
-    esporta(report, cartella, QStringLiteral("riepilogo.pdf"));
+    Esporta(report, cartella, QStringLiteral("riepilogo.pdf"));
 }
 
 const QString ditta =
     QStringLiteral("AUTORIMESSA CENTRALE S.R.L. - Via Roma 12, 40121 Bologna - Tel. 051 123456 - "
                    "P. IVA 01234567890");
 
-void moduli(const QString& cartella) {
+void Moduli(const QString& cartella) {
     Report tagliando = Report::perNome(QStringLiteral("Tagliando Parcheggio"));
-    esporta(tagliando, cartella, QStringLiteral("tagliando-modello.pdf"));
+    Esporta(tagliando, cartella, QStringLiteral("tagliando-modello.pdf"));
     CompilaTagliando(tagliando, SchedaCompilata(), ditta);
-    esporta(tagliando, cartella, QStringLiteral("tagliando.pdf"));
+    Esporta(tagliando, cartella, QStringLiteral("tagliando.pdf"));
 
     Report ricevuta = Report::perNome(QStringLiteral("Ricevuta Parcheggio"));
-    esporta(ricevuta, cartella, QStringLiteral("ricevuta-modello.pdf"));
+    Esporta(ricevuta, cartella, QStringLiteral("ricevuta-modello.pdf"));
     CompilaRicevuta(ricevuta, SchedaCompilata(), ditta, LogoPredefinito());
-    esporta(ricevuta, cartella, QStringLiteral("ricevuta.pdf"));
+    Esporta(ricevuta, cartella, QStringLiteral("ricevuta.pdf"));
 
     Report scheda = Report::perNome(QStringLiteral("Scheda informativa"));
-    esporta(scheda, cartella, QStringLiteral("scheda-cliente-modello.pdf"));
+    Esporta(scheda, cartella, QStringLiteral("scheda-cliente-modello.pdf"));
     CompilaSchedaInformativa(scheda, SchedaClienteCompilata(), UscitaScheda::Pdf);
-    esporta(scheda, cartella, QStringLiteral("scheda-cliente.pdf"));
+    Esporta(scheda, cartella, QStringLiteral("scheda-cliente.pdf"));
 }
 
 // The two printing windows as they show on screen.
-void finestre(const QString& cartella) {
+void Finestre(const QString& cartella) {
     TfrmStampaTagliando tagliando;
     tagliando.show();
     tagliando.grab().save(QDir(cartella).filePath(QStringLiteral("finestra-tagliando.png")));
@@ -78,11 +78,11 @@ int main(int argc, char** argv) {
     const QString cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(cartella);
     // The PDF files are written only in the program folder.
-    CartellaProgramma::imposta(cartella);
+    CartellaProgramma::Imposta(cartella);
     try {
-        elenco(cartella);
-        moduli(cartella);
-        finestre(cartella);
+        Elenco(cartella);
+        Moduli(cartella);
+        Finestre(cartella);
     } catch (const ErroreReport& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.testo()));
         return 1;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double mmPerPunto = 25.4 / 72.0;
 
-QString senzaEntita(QString testo) {
+QString SenzaEntita(QString testo) {
     testo.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     testo.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
     testo.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
@@ -45,7 +45,7 @@ LetturaPdf::LetturaPdf(QString percorso) : percorso_(std::move(percorso)) {
         const QPointF alto(m.captured(1).toDouble(), m.captured(2).toDouble());
         const QPointF basso(m.captured(3).toDouble(), m.captured(4).toDouble());
         parole_.append(
-            {pagine_, senzaEntita(m.captured(5)), QRectF(alto * mmPerPunto, basso * mmPerPunto)});
+            {pagine_, SenzaEntita(m.captured(5)), QRectF(alto * mmPerPunto, basso * mmPerPunto)});
     }
 }
 

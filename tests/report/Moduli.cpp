@@ -5,7 +5,7 @@
 namespace {
 
 // The printed span [da, a] against the box's span [inizio, fine].
-void verificaLato(double da, double a, double inizio, double fine, Allineamento allineamento) {
+void VerificaLato(double da, double a, double inizio, double fine, Allineamento allineamento) {
     switch (allineamento) {
     case Allineamento::Inizio:
         EXPECT_NEAR(da, inizio, 0.5);
@@ -30,6 +30,6 @@ void VerificaTesto(const LetturaPdf& pdf, int pagina, const TestoAtteso& atteso)
     }
     const QRectF stampato = LetturaPdf::ingombro(parole);
     const QRectF& box = atteso.box;
-    verificaLato(stampato.left(), stampato.right(), box.left(), box.right(), atteso.orizzontale);
-    verificaLato(stampato.top(), stampato.bottom(), box.top(), box.bottom(), atteso.verticale);
+    VerificaLato(stampato.left(), stampato.right(), box.left(), box.right(), atteso.orizzontale);
+    VerificaLato(stampato.top(), stampato.bottom(), box.top(), box.bottom(), atteso.verticale);
 }

@@ -2,7 +2,7 @@
 // its box.
 #pragma once
 
-#include "common/LayoutReport.h"
+#include "common/interfaccia/LayoutReport.h"
 #include "tests/report/LetturaPdf.h"
 
 // A text expected on the paper: its box in mm from the sheet's corner, how

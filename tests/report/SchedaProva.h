@@ -2,7 +2,7 @@
 // blanks around them.
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 #include "receipts/DatiScheda.h"
 
 DatiScheda SchedaCompilata();

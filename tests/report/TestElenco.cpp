@@ -1,6 +1,6 @@
-#include "common/ListaRisultati.h"
-#include "common/Report.h"
-#include "common/StampaElenco.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/interfaccia/Report.h"
+#include "common/interfaccia/StampaElenco.h"
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Ambiente.h"
 #include "tests/support/VociProva.h"
@@ -21,7 +21,7 @@ protected:
     QWidget finestra;
 };
 
-QStringList chiaviNumerate(int quante) {
+QStringList ChiaviNumerate(int quante) {
     QStringList chiavi;
     for (int i = 1; i <= quante; ++i) {
         chiavi << QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
@@ -29,9 +29,9 @@ QStringList chiaviNumerate(int quante) {
     return chiavi;
 }
 
-QStringList righeNumerate(int quante) {
+QStringList RigheNumerate(int quante) {
     QStringList righe;
-    for (const QString& chiave : chiaviNumerate(quante)) {
+    for (const QString& chiave : ChiaviNumerate(quante)) {
         righe << chiave + QStringLiteral("  14/12/2026  FIAT PANDA    AB") + chiave.mid(1) + "CD";
     }
     return righe;
@@ -39,21 +39,21 @@ QStringList righeNumerate(int quante) {
 
 TEST_F(Elenco, MemoAndBandGrowWithTheLines) {
     Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
-    CompilaElenco(report, QStringLiteral("Titolo"), Voci(righeNumerate(98)),
+    CompilaElenco(report, QStringLiteral("Titolo"), Voci(RigheNumerate(98)),
                   {QStringLiteral("---"), QStringLiteral("TOTALE:")});
     EXPECT_NEAR(report.oggetto(QStringLiteral("txtRiepilogo")).posizione.height(),
                 UnitaInMm(1282.2), 1e-9);
     EXPECT_NEAR(report.banda(QStringLiteral("MasterData")).altezza, UnitaInMm(1292.2), 1e-9);
     const QStringList memo = report.oggetto(QStringLiteral("txtRiepilogo")).testo.split(u'\n');
     ASSERT_EQ(memo.size(), 100);
-    EXPECT_EQ(memo.first(), righeNumerate(1).first());
+    EXPECT_EQ(memo.first(), RigheNumerate(1).first());
     EXPECT_EQ(memo.last(), QStringLiteral("TOTALE:"));
 }
 
 TEST_F(Elenco, SplitMemoKeepsEveryLineWholeInsideItsBoxAndThePage) {
     for (const int righe : {100, 160, 213}) {
         Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
-        CompilaElenco(report, QStringLiteral("Titolo"), Voci(righeNumerate(righe)), {});
+        CompilaElenco(report, QStringLiteral("Titolo"), Voci(RigheNumerate(righe)), {});
         report.prepara();
         qsizetype stampate = 0;
         for (const PaginaPronta& pagina : report.pagine()) {
@@ -73,8 +73,8 @@ TEST_F(Elenco, SplitMemoKeepsEveryLineWholeInsideItsBoxAndThePage) {
 
 TEST_F(Elenco, LinesOfALongListPrintOnceAndInOrderAcrossThePages) {
     for (const int righe : {53, 1000}) {
-        const QStringList memo = righeNumerate(righe) + QStringList{QStringLiteral("TOTALE:")};
-        const Report report = PreparaElenco(QStringLiteral("Titolo"), Voci(righeNumerate(righe)),
+        const QStringList memo = RigheNumerate(righe) + QStringList{QStringLiteral("TOTALE:")};
+        const Report report = PreparaElenco(QStringLiteral("Titolo"), Voci(RigheNumerate(righe)),
                                             {QStringLiteral("TOTALE:")});
         QStringList stampate;
         for (const PaginaPronta& pagina : report.pagine()) {
@@ -138,14 +138,14 @@ void VerificaElencoStampato(const LetturaPdf& pdf, const QStringList& chiavi,
 
 TEST_F(Elenco, HundredLinesSplitAcrossPagesWithTitleOnceAndFooterAfterTheLast) {
     const LetturaPdf pdf(stampaElenco(QStringLiteral("Riepilogo ricevute e tagliandi"),
-                                      righeNumerate(100), {QStringLiteral("TOTALE:")}));
-    VerificaElencoStampato(pdf, chiaviNumerate(100) << QStringLiteral("TOTALE:"),
+                                      RigheNumerate(100), {QStringLiteral("TOTALE:")}));
+    VerificaElencoStampato(pdf, ChiaviNumerate(100) << QStringLiteral("TOTALE:"),
                            QStringLiteral("tagliandi"));
 }
 
 TEST_F(Elenco, TheListCommandPrintsTheControlsLinesInTheOrderShown) {
     ListaRisultati lista(&finestra);
-    QStringList righe = righeNumerate(100);
+    QStringList righe = RigheNumerate(100);
     std::reverse(righe.begin(), righe.end());
     VociElenco voci = Voci(righe, QList<qint64>(righe.size(), 1));
     voci.ordina();
@@ -154,7 +154,7 @@ TEST_F(Elenco, TheListCommandPrintsTheControlsLinesInTheOrderShown) {
     ui.rispondiStampa(pdf);
     StampaLista(lista, QStringLiteral("Riepilogo ricevute e tagliandi"));
     const LetturaPdf letto(pdf);
-    VerificaElencoStampato(letto, chiaviNumerate(100), QStringLiteral("tagliandi"));
+    VerificaElencoStampato(letto, ChiaviNumerate(100), QStringLiteral("tagliandi"));
     // The memo ends a line below the last line's top and its band 10 units
     // later; the footer's text stands 2 mm into the footer band.
     double ultimaRiga = 0;
@@ -222,7 +222,7 @@ TEST_F(Elenco, EmptyListPrintsTitleAndFooter) {
 
 TEST_F(Elenco, FooterThatDoesNotFitAfterAFullPageGoesToTheNextPage) {
     // 52 lines and the band's space fill the first page but for less than a footer.
-    const LetturaPdf pdf(stampaElenco(QStringLiteral("Titolo"), righeNumerate(52)));
+    const LetturaPdf pdf(stampaElenco(QStringLiteral("Titolo"), RigheNumerate(52)));
     ASSERT_EQ(pdf.pagine(), 2);
     QList<ParolaPdf> seconda;
     for (const ParolaPdf& p : pdf.parole()) {
@@ -239,7 +239,7 @@ TEST_F(Elenco, FooterThatDoesNotFitAfterAFullPageGoesToTheNextPage) {
 
 TEST_F(Elenco, CancelledPrintDialogPrintsNothingAndShowsNoError) {
     ui.rispondiStampa(QString());
-    StampaElenco(&finestra, QStringLiteral("Titolo"), Voci(righeNumerate(3)), {});
+    StampaElenco(&finestra, QStringLiteral("Titolo"), Voci(RigheNumerate(3)), {});
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::DialogoStampa);
 }
@@ -247,7 +247,7 @@ TEST_F(Elenco, CancelledPrintDialogPrintsNothingAndShowsNoError) {
 TEST_F(Elenco, ReportFailureReachesTheErrorReportAndTheWindowStaysOpen) {
     finestra.show();
     ui.rispondiStampa(file(QStringLiteral("manca/elenco.pdf")));
-    StampaElenco(&finestra, QStringLiteral("Titolo"), Voci(righeNumerate(3)), {});
+    StampaElenco(&finestra, QStringLiteral("Titolo"), Voci(RigheNumerate(3)), {});
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::ErroreGenerale);
     EXPECT_EQ(ui.ultimo().testo,
               QStringLiteral("Impossibile stampare il report \"Riepilogo dati\"."));

@@ -1,18 +1,29 @@
-#include "common/MetadatiPdf.h"
-#include "common/Report.h"
+#include "common/interfaccia/AnteprimaStampa.h"
+#include "common/interfaccia/MetadatiPdf.h"
+#include "common/interfaccia/Report.h"
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/Azioni.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPrintPreviewWidget>
-#include <QTimer>
+#include <QPrinter>
+#include <QTest>
+#include <QToolBar>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
 // A layout of one small page, no margins, holding the given objects.
-Report piccolo(const QString& oggetti) {
+Report Piccolo(const QString& oggetti) {
     return Report(LeggiLayoutReport(QStringLiteral(R"({"report": "Prova", "pagine": [{
         "formato": [60, 40], "orientamento": "verticale", "margini": [0, 0, 0, 0],
         "oggetti": [%1]}]})")
@@ -20,9 +31,9 @@ Report piccolo(const QString& oggetti) {
                                         .toUtf8()));
 }
 
-Report conTesto(const QString& testo, bool espressioni) {
+Report ConTesto(const QString& testo, bool espressioni) {
     Report report =
-        piccolo(QStringLiteral(R"({"nome": "txtProva", "tipo": "testo", "pos": [2, 2, 56, 6]})"));
+        Piccolo(QStringLiteral(R"({"nome": "txtProva", "tipo": "testo", "pos": [2, 2, 56, 6]})"));
     report.oggetto(QStringLiteral("txtProva")).espressioni = espressioni;
     report.impostaTesto(QStringLiteral("txtProva"), testo);
     return report;
@@ -44,7 +55,7 @@ TEST_F(ReportProva, OnlyDateIsExpandedAndOnlyWhereExpressionsAreOn) {
         {false, "Stampa eseguita in data [DATE]", "Stampa eseguita in data [DATE]"},
     };
     for (const auto& c : casi) {
-        Report report = conTesto(QString::fromUtf8(c.testo), c.espressioni);
+        Report report = ConTesto(QString::fromUtf8(c.testo), c.espressioni);
         report.prepara();
         ASSERT_EQ(report.pagine().size(), 1);
         EXPECT_EQ(report.pagine()[0].elementi[0].righe.join(u'\n'), QString::fromUtf8(c.stampato))
@@ -53,7 +64,7 @@ TEST_F(ReportProva, OnlyDateIsExpandedAndOnlyWhereExpressionsAreOn) {
 }
 
 TEST_F(ReportProva, PreparingAgainDiscardsThePagesPreparedBefore) {
-    Report report = conTesto(QStringLiteral("primo"), false);
+    Report report = ConTesto(QStringLiteral("primo"), false);
     report.prepara();
     report.impostaTesto(QStringLiteral("txtProva"), QStringLiteral("secondo"));
     report.prepara();
@@ -68,7 +79,7 @@ struct CasoImmagine {
 };
 
 // The box of the red pixels of a page rendered at 5 dots a millimetre, in mm.
-QRectF areaRossa(const QImage& pagina) {
+QRectF AreaRossa(const QImage& pagina) {
     QRect rossa;
     for (int y = 0; y < pagina.height(); ++y) {
         for (int x = 0; x < pagina.width(); ++x) {
@@ -90,7 +101,7 @@ TEST_F(ReportProva, PictureIsScaledIntoItsBoxKeepingItsProportions) {
         {{10, 100}, false, {10, 10, 2, 20}},
     };
     for (const auto& c : casi) {
-        Report report = piccolo(
+        Report report = Piccolo(
             QStringLiteral(R"({"nome": "imgProva", "tipo": "immagine", "pos": [10, 10, 40, 20]})"));
         report.oggetto(QStringLiteral("imgProva")).centrata = c.centrata;
         QImage rossa(c.pixel, QImage::Format_RGB32);
@@ -98,7 +109,7 @@ TEST_F(ReportProva, PictureIsScaledIntoItsBoxKeepingItsProportions) {
         report.impostaImmagine(QStringLiteral("imgProva"), rossa);
         const QString pdf = file(QStringLiteral("immagine.pdf"));
         report.esportaPdf(pdf, QStringLiteral("Prova"), QStringLiteral("Prova"));
-        const QRectF area = areaRossa(LetturaPdf(pdf).pagina(1, 127));
+        const QRectF area = AreaRossa(LetturaPdf(pdf).pagina(1, 127));
         EXPECT_NEAR(area.left(), c.rosso.left(), 0.5) << c.pixel.width() << c.centrata;
         EXPECT_NEAR(area.top(), c.rosso.top(), 0.5) << c.pixel.width() << c.centrata;
         EXPECT_NEAR(area.right(), c.rosso.right(), 0.5) << c.pixel.width() << c.centrata;
@@ -144,7 +155,7 @@ TEST_F(ReportProva, InvalidLayoutIsReportedWithItsReason) {
 }
 
 TEST_F(ReportProva, MissingObjectsAndWrongKindsAreReportedByName) {
-    Report report = conTesto(QStringLiteral("x"), false);
+    Report report = ConTesto(QStringLiteral("x"), false);
     EXPECT_EQ(report.trovaOggetto(QStringLiteral("txtAssente")), nullptr);
     EXPECT_THROW(
         {
@@ -163,7 +174,7 @@ TEST_F(ReportProva, MissingObjectsAndWrongKindsAreReportedByName) {
 }
 
 TEST_F(ReportProva, PrintDialogPrintsOrCancelsWithoutPrinting) {
-    Report report = conTesto(QStringLiteral("Pagina stampata"), false);
+    Report report = ConTesto(QStringLiteral("Pagina stampata"), false);
     report.prepara();
     const QString pdf = file(QStringLiteral("stampa.pdf"));
 
@@ -182,12 +193,26 @@ TEST_F(ReportProva, PrintDialogPrintsOrCancelsWithoutPrinting) {
 }
 
 TEST_F(ReportProva, PreviewDrawsThePreparedPages) {
-    Report report = conTesto(QStringLiteral("Anteprima"), false);
+    Report report = ConTesto(QStringLiteral("Anteprima"), false);
     const QString pdf = file(QStringLiteral("anteprima.pdf"));
     ui.anteprimaInPdf(pdf);
     report.anteprima(nullptr);
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::Anteprima);
     EXPECT_EQ(LetturaPdf::unisci(LetturaPdf(pdf).parole()), QStringLiteral("Anteprima"));
+}
+
+// Shows the report in the real preview window and runs the check on it and
+// its pages while it is open; then closes it.
+void NellaVeraAnteprima(Report& report, InterazioneProva& ui,
+                        const std::function<void(QWidget*, QPrintPreviewWidget*)>& verifica) {
+    ImpostaInterazione(nullptr); // the real dialogs
+    AllaFinestraModale([&] { report.anteprima(nullptr); },
+                       [&](QWidget* anteprima) {
+                           auto* pagine = anteprima->findChild<QPrintPreviewWidget*>();
+                           ASSERT_NE(pagine, nullptr);
+                           verifica(anteprima, pagine);
+                       });
+    ImpostaInterazione(&ui);
 }
 
 TEST_F(ReportProva, RealPreviewWindowShowsEveryPreparedPage) {
@@ -196,28 +221,124 @@ TEST_F(ReportProva, RealPreviewWindowShowsEveryPreparedPage) {
     report.oggetto(QStringLiteral("txtRiepilogo")).posizione.setHeight(201 * 3.4);
     report.prepara();
     ASSERT_GT(report.pagine().size(), 1);
-    int mostrate = 0;
-    QPageLayout::Orientation orientamento = QPageLayout::Portrait;
-    QTimer::singleShot(0, [&] {
-        QWidget* anteprima = QApplication::activeModalWidget();
-        ASSERT_NE(anteprima, nullptr);
-        auto* pagine = anteprima->findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(pagine, nullptr);
-        mostrate = pagine->pageCount();
-        orientamento = pagine->orientation();
-        anteprima->close();
+    NellaVeraAnteprima(report, ui, [&](QWidget*, QPrintPreviewWidget* pagine) {
+        EXPECT_EQ(pagine->pageCount(), report.pagine().size());
+        EXPECT_EQ(pagine->orientation(), QPageLayout::Landscape);
     });
-    impostaInterazione(nullptr); // the real dialogs
-    report.anteprima(nullptr);
-    impostaInterazione(&ui);
-    EXPECT_EQ(mostrate, report.pagine().size());
-    EXPECT_EQ(orientamento, QPageLayout::Landscape);
+}
+
+// The commands a preview shows: the texts of its bar, and any other control
+// a user could act on.
+QStringList ComandiAnteprima(const QWidget* anteprima) {
+    QStringList comandi;
+    for (const QToolBar* barra : anteprima->findChildren<QToolBar*>()) {
+        for (const QAction* azione : barra->actions()) {
+            if (!azione->isSeparator() && azione->isVisible()) {
+                comandi << azione->text();
+            }
+        }
+    }
+    for (const QWidget* controllo : anteprima->findChildren<QWidget*>()) {
+        const bool comando = qobject_cast<const QAbstractButton*>(controllo) ||
+                             qobject_cast<const QComboBox*>(controllo) ||
+                             qobject_cast<const QLineEdit*>(controllo);
+        if (comando && !qobject_cast<const QToolBar*>(controllo->parentWidget())) {
+            comandi << QStringLiteral("(other) ") + controllo->metaObject()->className();
+        }
+    }
+    return comandi;
+}
+
+TEST_F(ReportProva, RealPreviewOffersPrintZoomFullScreenAndCloseOnlyAt100Percent) {
+    Report report = ConTesto(QStringLiteral("Anteprima"), false);
+    NellaVeraAnteprima(report, ui, [](QWidget* anteprima, QPrintPreviewWidget* pagine) {
+        EXPECT_EQ(ComandiAnteprima(anteprima),
+                  QStringList({"Stampa", "Ingrandisci", "Riduci", "Schermo intero", "Chiudi"}));
+        EXPECT_EQ(pagine->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        EXPECT_EQ(pagine->zoomFactor(), 1.0);
+        EXPECT_TRUE(anteprima->isMaximized());
+    });
+}
+
+// A preview of a 60 x 40 mm page that writes one line.
+class AnteprimaProva : public Ambiente {
+protected:
+    AnteprimaProva() {
+        stampante.setPageSize(QPageSize(QSizeF(60, 40), QPageSize::Millimeter));
+        stampante.setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
+
+    static void disegna(QPrinter* dispositivo) {
+        QPainter pittore(dispositivo);
+        pittore.drawText(QRectF(0, 0, dispositivo->width(), dispositivo->height()), Qt::AlignCenter,
+                         QStringLiteral("Pagina di prova"));
+    }
+
+    // The width of the page on screen, in pixels.
+    static double larghezzaPagina(const AnteprimaStampa& anteprima, const QPrinter& stampante) {
+        const auto* vista = anteprima.pagine()->findChild<QGraphicsView*>();
+        EXPECT_NE(vista, nullptr);
+        return vista ? vista->transform().m11() * stampante.paperRect(QPrinter::DevicePixel).width()
+                     : 0;
+    }
+
+    QPrinter stampante{QPrinter::HighResolution};
+};
+
+TEST_F(AnteprimaProva, ShowsThePageAtItsRealSizeAndZoomsByAQuarter) {
+    AnteprimaStampa anteprima(stampante, disegna);
+    anteprima.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anteprima));
+    const double realeMm = 60.0 / 25.4 * anteprima.pagine()->logicalDpiX();
+    EXPECT_NEAR(larghezzaPagina(anteprima, stampante), realeMm, 1);
+
+    anteprima.azioneIngrandisci()->trigger();
+    EXPECT_NEAR(anteprima.pagine()->zoomFactor(), 1.25, 1e-9);
+    EXPECT_NEAR(larghezzaPagina(anteprima, stampante), realeMm * 1.25, 1);
+    anteprima.azioneRiduci()->trigger();
+    anteprima.azioneRiduci()->trigger();
+    EXPECT_NEAR(anteprima.pagine()->zoomFactor(), 0.8, 1e-9);
+}
+
+TEST_F(AnteprimaProva, FullScreenComesAndGoesAndCloseEndsThePreview) {
+    AnteprimaStampa anteprima(stampante, disegna);
+    anteprima.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anteprima));
+    anteprima.azioneSchermoIntero()->trigger();
+    EXPECT_TRUE(anteprima.isFullScreen());
+    anteprima.azioneSchermoIntero()->trigger();
+    EXPECT_FALSE(anteprima.isFullScreen());
+    EXPECT_TRUE(anteprima.isMaximized());
+
+    anteprima.azioneChiudi()->trigger();
+    EXPECT_FALSE(anteprima.isVisible());
+    EXPECT_TRUE(ui.eventi().isEmpty());
+}
+
+TEST_F(AnteprimaProva, PrintGoesThroughThePrintDialogAndPrintsThePages) {
+    const QString pdf = file(QStringLiteral("dall-anteprima.pdf"));
+    AnteprimaStampa anteprima(stampante, disegna);
+    anteprima.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anteprima));
+
+    ui.rispondiStampa(QString()); // cancelled: nothing printed, the preview stays
+    anteprima.azioneStampa()->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(anteprima.isVisible());
+
+    ui.rispondiStampa(pdf);
+    anteprima.azioneStampa()->trigger();
+    ASSERT_EQ(ui.eventi().size(), 2);
+    EXPECT_EQ(ui.eventi()[1].tipo, InterazioneProva::Tipo::DialogoStampa);
+    EXPECT_EQ(LetturaPdf::unisci(LetturaPdf(pdf).parole()), QStringLiteral("Pagina di prova"));
+    EXPECT_FALSE(anteprima.isVisible());
+    EXPECT_EQ(anteprima.result(), QDialog::Accepted);
 }
 
 TEST_F(ReportProva, PdfCarriesTitleAndSubjectAndReplacesTheFile) {
     const QString pdf = file(QStringLiteral("scheda.pdf"));
     scriviFile(QStringLiteral("scheda.pdf"), "vecchio contenuto");
-    Report report = conTesto(QStringLiteral("Contenuto"), false);
+    Report report = ConTesto(QStringLiteral("Contenuto"), false);
     report.esportaPdf(pdf, QStringLiteral("Scheda informativa"),
                       QStringLiteral("Scheda è informativa"));
     const LetturaPdf letto(pdf);
@@ -230,7 +351,7 @@ TEST_F(ReportProva, PdfCarriesTitleAndSubjectAndReplacesTheFile) {
 
 TEST_F(ReportProva, OutputThatCannotBeWrittenIsAFailureThatReachesTheErrorReport) {
     const QString inaccessibile = file(QStringLiteral("manca/cartella/stampa.pdf"));
-    Report report = conTesto(QStringLiteral("x"), false);
+    Report report = ConTesto(QStringLiteral("x"), false);
     EXPECT_THROW(report.esportaPdf(inaccessibile, QStringLiteral("t"), QStringLiteral("s")),
                  ErroreReport);
 

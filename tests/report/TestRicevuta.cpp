@@ -1,4 +1,4 @@
-#include "common/Report.h"
+#include "common/interfaccia/Report.h"
 #include "receipts/StampaRic.h"
 #include "receipts/StampeScheda.h"
 #include "tests/report/Moduli.h"
@@ -20,7 +20,7 @@ const QString ditta =
     QStringLiteral("PARCHEGGIO STAZIONE di Bianchi Luca, Piazza Medaglie d'Oro 1");
 
 // The texts of the customer's copy; the company's copy has them 148 mm lower.
-const QList<TestoAtteso>& testiCopia() {
+const QList<TestoAtteso>& TestiCopia() {
     static const QList<TestoAtteso> testi{
         {"txtDenominazioneDitta", {56, 14, 70, 24}, A::Inizio, A::Inizio, ditta},
         {"txtNumero", {131, 16.6, 64, 8}, A::Inizio, A::Centro, "Ricevuta n. 127 / 2026"},
@@ -53,7 +53,7 @@ protected:
         finestra.show();
         const QString pdf = file(QStringLiteral("ricevuta.pdf"));
         ui.rispondiStampa(pdf);
-        clic(&finestra, "btnStampa");
+        Clic(&finestra, "btnStampa");
         EXPECT_FALSE(finestra.isVisible());
         return pdf;
     }
@@ -67,7 +67,7 @@ TEST_F(Ricevuta, BothCopiesPrintEveryFilledTextInItsBox) {
     const LetturaPdf pdf(stampa());
     ASSERT_EQ(pdf.pagine(), 1);
     for (const double sotto : {0.0, 148.0}) {
-        for (TestoAtteso atteso : testiCopia()) {
+        for (TestoAtteso atteso : TestiCopia()) {
             atteso.box.translate(0, sotto);
             atteso.nome += sotto > 0 ? QStringLiteral("_B") : QString();
             VerificaTesto(pdf, 1, atteso);
@@ -112,7 +112,7 @@ TEST_F(Ricevuta, BothCopiesCarryTheSameValues) {
     QImage logo(3, 2, QImage::Format_RGB32);
     logo.fill(Qt::green);
     CompilaRicevuta(report, SchedaCompilata(), ditta, logo);
-    for (const TestoAtteso& t : testiCopia()) {
+    for (const TestoAtteso& t : TestiCopia()) {
         EXPECT_EQ(report.oggetto(t.nome).testo, report.oggetto(t.nome + QStringLiteral("_B")).testo)
             << t.nome.toStdString();
     }
@@ -181,7 +181,7 @@ TEST_F(Ricevuta, CancellingThePrintDialogClosesWithoutPrinting) {
     TfrmStampaRic finestra;
     finestra.show();
     ui.rispondiStampa(QString());
-    clic(&finestra, "btnStampa");
+    Clic(&finestra, "btnStampa");
     EXPECT_FALSE(finestra.isVisible());
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::DialogoStampa);
@@ -191,7 +191,7 @@ TEST_F(Ricevuta, ReportFailureReachesTheErrorReportAndTheWindowStaysOpen) {
     TfrmStampaRic finestra;
     finestra.show();
     ui.rispondiStampa(file(QStringLiteral("manca/ricevuta.pdf")));
-    clic(&finestra, "btnStampa");
+    Clic(&finestra, "btnStampa");
     EXPECT_TRUE(finestra.isVisible());
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::ErroreGenerale);
     EXPECT_EQ(ui.ultimo().testo,

@@ -1,6 +1,6 @@
 #include "customers/SchedaInformativa.h"
 
-#include "common/Report.h"
+#include "common/interfaccia/Report.h"
 #include "tests/report/Moduli.h"
 #include "tests/report/SchedaProva.h"
 #include "tests/support/Ambiente.h"
@@ -15,7 +15,7 @@ using A = Allineamento;
 using C = TSchedaCliente;
 
 // The 24 rows as printed: caption and value.
-const QList<std::pair<QString, QString>>& righeStampate() {
+const QList<std::pair<QString, QString>>& RigheStampate() {
     static const QList<std::pair<QString, QString>> righe{
         {"Cognome e nome:", "Rossi Mario"},
         {"Data di nascita:", "12/05/1970"},
@@ -46,10 +46,10 @@ const QList<std::pair<QString, QString>>& righeStampate() {
 }
 
 // The boxes on the sheet: the layout's positions plus the 10 mm margins.
-QRectF boxDidascalia(int riga) {
+QRectF BoxDidascalia(int riga) {
     return {13, 34 + 10.0 * (riga - 1), 52, 6};
 }
-QRectF boxValore(int riga) {
+QRectF BoxValore(int riga) {
     return {70, 34 + 10.0 * (riga - 1), 128, 6};
 }
 
@@ -70,11 +70,11 @@ TEST_F(SchedaInformativa, EveryRowPrintsCaptionAndValueInTheirBoxes) {
     const LetturaPdf pdf(stampa(SchedaClienteCompilata()));
     ASSERT_EQ(pdf.pagine(), 1);
     for (int n = 1; n <= 24; ++n) {
-        const auto& [didascalia, valore] = righeStampate()[n - 1];
+        const auto& [didascalia, valore] = RigheStampate()[n - 1];
         const QString numero = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
         VerificaTesto(pdf, 1,
-                      {"titCampo" + numero, boxDidascalia(n), A::Inizio, A::Centro, didascalia});
-        VerificaTesto(pdf, 1, {"txtCampo" + numero, boxValore(n), A::Inizio, A::Centro, valore});
+                      {"titCampo" + numero, BoxDidascalia(n), A::Inizio, A::Centro, didascalia});
+        VerificaTesto(pdf, 1, {"txtCampo" + numero, BoxValore(n), A::Inizio, A::Centro, valore});
     }
     VerificaTesto(
         pdf, 1, {"txtTitolo", {33, 13, 165, 9}, A::Centro, A::Centro, "SCHEDA ANAGRAFICA CLIENTE"});
@@ -111,7 +111,7 @@ TEST_F(SchedaInformativa, EmptyCardFillsTheJoinedRowsWithTheirFixedTexts) {
             break;
         }
         EXPECT_EQ(report.oggetto("txtCampo" + numero).testo, atteso) << n;
-        EXPECT_EQ(report.oggetto("titCampo" + numero).testo, righeStampate()[n - 1].first) << n;
+        EXPECT_EQ(report.oggetto("titCampo" + numero).testo, RigheStampate()[n - 1].first) << n;
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(SchedaInformativa, LongValueIsCutAtTheRightEdgeOfItsBox) {
     TSchedaCliente scheda;
     scheda[C::Note] = QString("Nota molto lunga ").repeated(15).left(250);
     const QImage foglio = LetturaPdf(stampa(scheda)).pagina(1, 127); // 5 dots a millimetre
-    const QRectF box = boxValore(24);
+    const QRectF box = BoxValore(24);
     const auto scuri = [&foglio, &box](double da, double a) {
         int quanti = 0;
         for (int y = qRound(box.top() * 5); y < qRound(box.bottom() * 5); ++y) {
@@ -136,7 +136,7 @@ TEST_F(SchedaInformativa, LongValueIsCutAtTheRightEdgeOfItsBox) {
 TEST_F(SchedaInformativa, TariffCaptionHasTheEuroSignOnlyInThePdf) {
     const QString euro = QString::fromUtf8("Tariffa oraria: €");
     const auto didascalia = [](const QString& pdf) {
-        return LetturaPdf::unisci(LetturaPdf(pdf).paroleIn(1, boxDidascalia(22)));
+        return LetturaPdf::unisci(LetturaPdf(pdf).paroleIn(1, BoxDidascalia(22)));
     };
     EXPECT_EQ(didascalia(stampa(SchedaClienteCompilata())), "Tariffa oraria:");
 
@@ -166,7 +166,7 @@ TEST_F(SchedaInformativa, PdfIsWrittenWithTitleAndSubjectThenOpenedOnYes) {
     ASSERT_TRUE(EsportaSchedaInformativa(&finestra, altra));
     EXPECT_EQ(ui.testi(), QStringList({DomandaApriContattoPdf, DomandaApriContattoPdf}));
     EXPECT_EQ(ui.aperti(), QList<QUrl>{QUrl::fromLocalFile(PercorsoContattoPdf())});
-    EXPECT_EQ(LetturaPdf::unisci(LetturaPdf(PercorsoContattoPdf()).paroleIn(1, boxValore(1))),
+    EXPECT_EQ(LetturaPdf::unisci(LetturaPdf(PercorsoContattoPdf()).paroleIn(1, BoxValore(1))),
               "Bianchi Anna");
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"Contatto.pdf"});
 }

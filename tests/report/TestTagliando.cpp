@@ -1,4 +1,4 @@
-#include "common/Report.h"
+#include "common/interfaccia/Report.h"
 #include "receipts/StampaTagliando.h"
 #include "receipts/StampeScheda.h"
 #include "tests/report/Moduli.h"
@@ -24,7 +24,7 @@ protected:
         finestra.show();
     }
 
-    void premi(const char* pulsante) { clic(&finestra, pulsante); }
+    void premi(const char* pulsante) { Clic(&finestra, pulsante); }
 
     // Prints to a PDF file and gives its path.
     QString stampa() {
@@ -87,7 +87,7 @@ TEST_F(Tagliando, WithoutLogoIniTheCompanyBoxIsEmpty) {
     nuova.impostaScheda(SchedaCompilata());
     nuova.show();
     ui.rispondiStampa(file(QStringLiteral("vuoto.pdf")));
-    clic(&nuova, "btnStampa");
+    Clic(&nuova, "btnStampa");
     VerificaTesto(LetturaPdf(file(QStringLiteral("vuoto.pdf"))), 1,
                   {"txtDenominazioneDitta", {38, 14, 35, 18}, A::Inizio, A::Inizio, {}});
 }

@@ -3,10 +3,10 @@
 #include "shell/ArchivioPassword.h"
 #include "shell/Crypt.h"
 
-void memorizzaPassword(const QString& password) {
-    ASSERT_TRUE(ArchivioPassword::scrivi(Encrypt(password)));
+void MemorizzaPassword(const QString& password) {
+    ASSERT_TRUE(ArchivioPassword::Scrivi(Encrypt(password)));
 }
 
-QString passwordMemorizzata() {
-    return ArchivioPassword::leggi().value_or(QStringLiteral("<damaged>"));
+QString PasswordMemorizzata() {
+    return ArchivioPassword::Leggi().value_or(QStringLiteral("<damaged>"));
 }

@@ -6,7 +6,7 @@
 #include <QString>
 
 // Writes the password store holding the given password, enciphered.
-void memorizzaPassword(const QString& password);
+void MemorizzaPassword(const QString& password);
 
 // The stored password, deciphered; "<damaged>" when it cannot be read.
-QString passwordMemorizzata();
+QString PasswordMemorizzata();

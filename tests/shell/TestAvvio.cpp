@@ -1,6 +1,6 @@
 #include "Configurazione.h"
-#include "common/CartellaProgramma.h"
-#include "common/Guida.h"
+#include "common/interfaccia/Guida.h"
+#include "common/nucleo/CartellaProgramma.h"
 #include "shell/Avvio.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"
@@ -26,27 +26,27 @@ TEST_F(Launcher, IsMaximised) {
 TEST_F(Launcher, HelpShowsTheOverviewAndItsLinkOpensTheManual) {
     QString titolo, testo, didascalia;
     bool solaLettura = false;
-    allaFinestraModale([&](QWidget* guida) {
-        EXPECT_NE(qobject_cast<TfrmGuida*>(guida), nullptr);
-        didascalia = guida->windowTitle();
-        titolo = controllo<QLabel>(guida, "lblTitolo")->text();
-        auto* txtGuida = controllo<QPlainTextEdit>(guida, "txtGuida");
-        testo = txtGuida->toPlainText();
-        solaLettura = txtGuida->isReadOnly();
-        clic(guida, "lnkWeb");
-        clic(guida, "imgPDF");
-        clic(guida, "btnChiudi");
-    });
-    clic(frmAvvio, "imgGuida");
+    AllaFinestraModale([] { Clic(frmAvvio, "imgGuida"); },
+                       [&](QWidget* guida) {
+                           EXPECT_NE(qobject_cast<TfrmGuida*>(guida), nullptr);
+                           didascalia = guida->windowTitle();
+                           titolo = ControlloDi<QLabel>(guida, "lblTitolo")->text();
+                           auto* txtGuida = ControlloDi<QPlainTextEdit>(guida, "txtGuida");
+                           testo = txtGuida->toPlainText();
+                           solaLettura = txtGuida->isReadOnly();
+                           Clic(guida, "lnkWeb");
+                           Clic(guida, "imgPDF");
+                           Clic(guida, "btnChiudi");
+                       });
 
     EXPECT_EQ(didascalia, QStringLiteral(" Guida all'utilizzo del software"));
-    EXPECT_EQ(titolo, QStringLiteral("Uno sguardo ad Quadrivello."));
+    EXPECT_EQ(titolo, QStringLiteral("Uno sguardo a Quadrivello."));
     EXPECT_TRUE(solaLettura);
     const QStringList paragrafi = testo.split(QStringLiteral("\n\n"));
     EXPECT_EQ(paragrafi.size(), 38);
     EXPECT_FALSE(paragrafi.last().isEmpty());
     EXPECT_TRUE(testo.contains(QString::fromUtf8(configurazione::primaPassword)));
-    const QUrl manuale = QUrl::fromLocalFile(CartellaProgramma::file("Guida.pdf"));
+    const QUrl manuale = QUrl::fromLocalFile(CartellaProgramma::File("Guida.pdf"));
     EXPECT_EQ(ui.aperti(), (QList<QUrl>{manuale, manuale}));
     EXPECT_TRUE(frmAvvio->findChildren<TfrmGuida*>().isEmpty());
 }
@@ -54,12 +54,16 @@ TEST_F(Launcher, HelpShowsTheOverviewAndItsLinkOpensTheManual) {
 TEST_F(Launcher, EachHelpIsAFreshWindowWithItsOwnText) {
     QStringList visti;
     for (const QString& argomento : {QStringLiteral("Primo."), QStringLiteral("Secondo.")}) {
-        allaFinestraModale([&](QWidget* guida) {
-            auto* txtGuida = controllo<QPlainTextEdit>(guida, "txtGuida");
-            QTest::keyClicks(txtGuida, "scritto");
-            visti << controllo<QLabel>(guida, "lblTitolo")->text() + u'|' + txtGuida->toPlainText();
-        });
-        MostraGuida(frmAvvio, argomento, {argomento + " uno", argomento + " due"});
+        AllaFinestraModale(
+            [&] {
+                MostraGuida(frmAvvio, argomento, {argomento + " uno", argomento + " due"});
+            },
+            [&](QWidget* guida) {
+                auto* txtGuida = ControlloDi<QPlainTextEdit>(guida, "txtGuida");
+                QTest::keyClicks(txtGuida, "scritto");
+                visti << ControlloDi<QLabel>(guida, "lblTitolo")->text() + u'|' +
+                             txtGuida->toPlainText();
+            });
     }
 
     EXPECT_EQ(visti, (QStringList{"Primo.|Primo. uno\n\nPrimo. due",
@@ -70,31 +74,33 @@ TEST_F(Launcher, EachHelpIsAFreshWindowWithItsOwnText) {
 TEST_F(Launcher, SiteInformationAndCreditsOpenTheMakersAddresses) {
     const QUrl sito(QStringLiteral("https://www.quadrivello.it"));
 
-    clic(frmAvvio, "imgSito");
+    Clic(frmAvvio, "imgSito");
     EXPECT_EQ(ui.aperti(), QList<QUrl>{sito});
 
     ui.svuota();
-    allaFinestraModale([&](QWidget* crediti) {
-        EXPECT_NE(qobject_cast<TfrmSplash*>(crediti), nullptr);
-        EXPECT_EQ(controllo<QLabel>(crediti, "lnkWeb")->text(), "www.quadrivello.it");
-        clic(crediti, "lnkWeb");
-        clic(crediti, "imgWeb");
-        clic(crediti, "btnChiudi");
-    });
-    clic(frmAvvio, "imgCopyright");
+    AllaFinestraModale([] { Clic(frmAvvio, "imgCopyright"); },
+                       [&](QWidget* crediti) {
+                           EXPECT_NE(qobject_cast<TfrmSplash*>(crediti), nullptr);
+                           EXPECT_EQ(ControlloDi<QLabel>(crediti, "lnkWeb")->text(),
+                                     "www.quadrivello.it");
+                           Clic(crediti, "lnkWeb");
+                           Clic(crediti, "imgWeb");
+                           Clic(crediti, "btnChiudi");
+                       });
     EXPECT_EQ(ui.aperti(), (QList<QUrl>{sito, sito}));
 
     ui.svuota();
     bool apertaDopoIlLink = false;
-    allaFinestraModale([&](QWidget* info) {
-        EXPECT_NE(qobject_cast<TfrmInfo*>(info), nullptr);
-        EXPECT_EQ(info->windowTitle(), QStringLiteral(" Informazioni su Quadrivello"));
-        clic(info, "lnkWeb");
-        clic(info, "imgEmail");
-        apertaDopoIlLink = info->isVisible();
-        clic(info, "btnChiudi");
-    });
-    clic(frmAvvio, "imgInfo");
+    AllaFinestraModale([] { Clic(frmAvvio, "imgInfo"); },
+                       [&](QWidget* info) {
+                           EXPECT_NE(qobject_cast<TfrmInfo*>(info), nullptr);
+                           EXPECT_EQ(info->windowTitle(),
+                                     QStringLiteral(" Informazioni su Quadrivello"));
+                           Clic(info, "lnkWeb");
+                           Clic(info, "imgEmail");
+                           apertaDopoIlLink = info->isVisible();
+                           Clic(info, "btnChiudi");
+                       });
 
     EXPECT_TRUE(apertaDopoIlLink);
     ASSERT_EQ(ui.aperti().size(), 2);

@@ -24,28 +24,29 @@ const QString erroreModifica =
 class Cambio : public Finestre {
 protected:
     Cambio() {
-        memorizzaPassword(QStringLiteral("SEGRETO"));
+        MemorizzaPassword(QStringLiteral("SEGRETO"));
         frmPassword->show();
         apri();
     }
 
     // The access window's button shows the change window in its place.
     void apri() const {
-        QTest::mouseClick(controllo<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+        QTest::mouseClick(ControlloDi<QPushButton>(frmPassword, "btnCambiaPassword"),
+                          Qt::LeftButton);
         EXPECT_TRUE(frmCambiaPassword->isVisible());
         EXPECT_FALSE(frmPassword->isVisible());
         EXPECT_TRUE(QTest::qWaitForWindowActive(frmCambiaPassword));
     }
 
     QLineEdit* campo(const char* nome) const {
-        return controllo<QLineEdit>(frmCambiaPassword, nome);
+        return ControlloDi<QLineEdit>(frmCambiaPassword, nome);
     }
-    QPushButton* cmdOK() const { return controllo<QPushButton>(frmCambiaPassword, "cmdOK"); }
+    QPushButton* cmdOK() const { return ControlloDi<QPushButton>(frmCambiaPassword, "cmdOK"); }
 
     void compila(const QString& vecchia, const QString& nuova, const QString& conferma) const {
-        digita(campo("txtPasswordOld"), vecchia);
-        digita(campo("txtPasswordNew"), nuova);
-        digita(campo("txtConferma"), conferma);
+        Digita(campo("txtPasswordOld"), vecchia);
+        Digita(campo("txtPasswordNew"), nuova);
+        Digita(campo("txtConferma"), conferma);
     }
 
     void cambia(const QString& vecchia, const QString& nuova, const QString& conferma) const {
@@ -112,7 +113,7 @@ TEST_F(Cambio, ChangesThePasswordOrSaysWhyNot) {
     };
     for (const CasoCambio& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        memorizzaPassword(QStringLiteral("SEGRETO"));
+        MemorizzaPassword(QStringLiteral("SEGRETO"));
         if (!frmCambiaPassword->isVisible()) {
             apri();
         }
@@ -122,11 +123,11 @@ TEST_F(Cambio, ChangesThePasswordOrSaysWhyNot) {
 
         EXPECT_EQ(ui.testi(), QStringList{caso.messaggio});
         EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::Messaggio);
-        EXPECT_EQ(passwordMemorizzata(), caso.memorizzata);
+        EXPECT_EQ(PasswordMemorizzata(), caso.memorizzata);
         EXPECT_EQ(frmCambiaPassword->isVisible(), caso.fuoco != nullptr);
         if (caso.fuoco != nullptr) {
             EXPECT_EQ(testiCampi(), caso.restano);
-            EXPECT_EQ(fuoco(), QString::fromLatin1(caso.fuoco));
+            EXPECT_EQ(Fuoco(), QString::fromLatin1(caso.fuoco));
             frmCambiaPassword->close();
         }
     }
@@ -137,21 +138,21 @@ TEST_F(Cambio, TheNewPasswordOpensTheLauncherAndTheOldOneNoLonger) {
     ASSERT_TRUE(frmPassword->isVisible());
     ui.svuota();
 
-    QLineEdit* txtPassword = controllo<QLineEdit>(frmPassword, "txtPassword");
-    QPushButton* ok = controllo<QPushButton>(frmPassword, "cmdOK");
-    digita(txtPassword, "segreto");
+    QLineEdit* txtPassword = ControlloDi<QLineEdit>(frmPassword, "txtPassword");
+    QPushButton* ok = ControlloDi<QPushButton>(frmPassword, "cmdOK");
+    Digita(txtPassword, "segreto");
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(ui.testi(), QStringList{"Attenzione: password errata."});
     EXPECT_FALSE(frmAvvio->isVisible());
 
-    digita(txtPassword, "nUOVA");
+    Digita(txtPassword, "nUOVA");
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_TRUE(frmAvvio->isVisible());
     EXPECT_FALSE(frmPassword->isVisible());
 }
 
 TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheOldPassword) {
-    SolaLettura archivio(ArchivioPassword::percorso());
+    SolaLettura archivio(ArchivioPassword::Percorso());
     SolaLettura cartellaProgramma(cartella.path());
     SALTA_SE_SCRIVIBILE(archivio);
     SALTA_SE_SCRIVIBILE(cartellaProgramma);
@@ -159,7 +160,7 @@ TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheOldPassword) {
     cambia("segreto", "nuova", "nuova");
 
     EXPECT_EQ(ui.testi(), QStringList{erroreModifica});
-    EXPECT_EQ(passwordMemorizzata(), QStringLiteral("SEGRETO"));
+    EXPECT_EQ(PasswordMemorizzata(), QStringLiteral("SEGRETO"));
     EXPECT_TRUE(frmCambiaPassword->isVisible());
     EXPECT_EQ(testiCampi(), (QStringList{"segreto", "nuova", "nuova"}));
 }
@@ -185,7 +186,7 @@ TEST_F(Cambio, AFullDiskKeepsTheOldPasswordWorking) {
     };
     for (const CasoDisco& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        memorizzaPassword(QStringLiteral("SEGRETO"));
+        MemorizzaPassword(QStringLiteral("SEGRETO"));
         const QByteArray store = leggiFile("unins000.dll");
         if (!frmCambiaPassword->isVisible()) {
             apri();
@@ -200,8 +201,8 @@ TEST_F(Cambio, AFullDiskKeepsTheOldPasswordWorking) {
 
         frmCambiaPassword->close();
         ASSERT_TRUE(frmPassword->isVisible());
-        digita(controllo<QLineEdit>(frmPassword, "txtPassword"), "segreto");
-        QTest::mouseClick(controllo<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
+        Digita(ControlloDi<QLineEdit>(frmPassword, "txtPassword"), "segreto");
+        QTest::mouseClick(ControlloDi<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
         EXPECT_TRUE(frmAvvio->isVisible());
         frmAvvio->hide();
         frmPassword->show();
@@ -215,11 +216,11 @@ TEST_F(Cambio, ADamagedOrMissingStoreAllowsNoChange) {
     EXPECT_TRUE(frmCambiaPassword->isVisible());
 
     // A missing store deciphers as the empty text, which no old password matches.
-    QFile::remove(ArchivioPassword::percorso());
+    QFile::remove(ArchivioPassword::Percorso());
     ui.svuota();
     QTest::mouseClick(cmdOK(), Qt::LeftButton);
     EXPECT_EQ(ui.testi(), QStringList{vecchiaErrata});
-    EXPECT_FALSE(QFile::exists(ArchivioPassword::percorso()));
+    EXPECT_FALSE(QFile::exists(ArchivioPassword::Percorso()));
 }
 
 TEST_F(Cambio, OkStaysDisabledWhileAnyEditIsBlank) {
@@ -229,10 +230,10 @@ TEST_F(Cambio, OkStaysDisabledWhileAnyEditIsBlank) {
         for (const QString& nome : nomi) {
             QLineEdit* edit = campo(nome.toLatin1().constData());
             edit->clear();
-            digita(edit, nome == vuoto ? QStringLiteral("   ") : QStringLiteral("x"));
+            Digita(edit, nome == vuoto ? QStringLiteral("   ") : QStringLiteral("x"));
         }
         EXPECT_FALSE(cmdOK()->isEnabled());
-        digita(campo(vuoto.toLatin1().constData()), QStringLiteral("y"));
+        Digita(campo(vuoto.toLatin1().constData()), QStringLiteral("y"));
         EXPECT_TRUE(cmdOK()->isEnabled());
     }
 }
@@ -242,38 +243,38 @@ TEST_F(Cambio, EnterMovesTheFocusInARingAndNeverChanges) {
     campo("txtPasswordOld")->setFocus();
     for (const char* prossimo : {"txtPasswordNew", "txtConferma", "txtPasswordOld"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(fuoco(), QString::fromLatin1(prossimo));
-        EXPECT_TRUE(
-            controllo<QWidget>(frmCambiaPassword, ("eff" + QByteArray(prossimo).mid(3)).constData())
-                ->isVisible());
+        EXPECT_EQ(Fuoco(), QString::fromLatin1(prossimo));
+        EXPECT_TRUE(ControlloDi<QWidget>(frmCambiaPassword,
+                                         ("eff" + QByteArray(prossimo).mid(3)).constData())
+                        ->isVisible());
     }
     EXPECT_TRUE(ui.eventi().isEmpty());
-    EXPECT_EQ(passwordMemorizzata(), QStringLiteral("SEGRETO"));
+    EXPECT_EQ(PasswordMemorizzata(), QStringLiteral("SEGRETO"));
 }
 
 TEST_F(Cambio, ClosingBringsBackAnEmptyAccessWindow) {
     frmCambiaPassword->close();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frmPassword));
-    QLineEdit* txtPassword = controllo<QLineEdit>(frmPassword, "txtPassword");
-    digita(txtPassword, "sbagliata");
-    QTest::mouseClick(controllo<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
-    digita(txtPassword, "scritta");
+    QLineEdit* txtPassword = ControlloDi<QLineEdit>(frmPassword, "txtPassword");
+    Digita(txtPassword, "sbagliata");
+    QTest::mouseClick(ControlloDi<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
+    Digita(txtPassword, "scritta");
     apri();
     compila("a", "b", "c");
 
-    QTest::mouseClick(controllo<QPushButton>(frmCambiaPassword, "cmdEsci"), Qt::LeftButton);
+    QTest::mouseClick(ControlloDi<QPushButton>(frmCambiaPassword, "cmdEsci"), Qt::LeftButton);
 
     EXPECT_FALSE(frmCambiaPassword->isVisible());
     EXPECT_TRUE(frmPassword->isVisible());
     EXPECT_EQ(txtPassword->text(), QString());
-    EXPECT_EQ(controllo<QLabel>(frmPassword, "lblMemory")->text(), QString());
+    EXPECT_EQ(ControlloDi<QLabel>(frmPassword, "lblMemory")->text(), QString());
     EXPECT_TRUE(QTest::qWaitForWindowActive(frmPassword));
-    EXPECT_EQ(fuoco(), QStringLiteral("txtPassword"));
+    EXPECT_EQ(Fuoco(), QStringLiteral("txtPassword"));
 
     // Shown again, the change window starts empty.
     apri();
     EXPECT_EQ(testiCampi(), (QStringList{"", "", ""}));
-    EXPECT_EQ(fuoco(), QStringLiteral("txtPasswordOld"));
+    EXPECT_EQ(Fuoco(), QStringLiteral("txtPasswordOld"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The files the build places beside the program: the password store and the
 // manual.
 #include "Configurazione.h"
-#include "common/Testo.h"
+#include "common/nucleo/Testo.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Avvio.h"
 #include "shell/Password.h"
@@ -18,16 +18,24 @@ const QString cartellaBuild = QStringLiteral(QUADRIVELLO_CARTELLA_BUILD "/");
 
 class FileProgramma : public Finestre {};
 
-TEST_F(FileProgramma, TheShippedStoreOpensWithTheFirstPasswordTheHelpNames) {
-    ASSERT_TRUE(
-        QFile::copy(cartellaBuild + "spedizione/unins000.dll", ArchivioPassword::percorso()));
+// The store that ships and the build folder's own store, which a build
+// configured again with another first password replaces.
+TEST_F(FileProgramma, TheStoresOfTheBuildOpenWithTheFirstPasswordTheHelpNames) {
     const QString prima = QString::fromUtf8(configurazione::primaPassword);
-    EXPECT_EQ(passwordMemorizzata(), Taglia(MaiuscoloAscii(prima)));
+    for (const char* store : {"spedizione/unins000.dll", "unins000.dll"}) {
+        SCOPED_TRACE(store);
+        QFile::remove(ArchivioPassword::Percorso());
+        ASSERT_TRUE(QFile::copy(cartellaBuild + store, ArchivioPassword::Percorso()));
+        EXPECT_EQ(PasswordMemorizzata(), Taglia(MaiuscoloAscii(prima)));
 
-    frmPassword->show();
-    digita(controllo<QLineEdit>(frmPassword, "txtPassword"), MinuscoloAscii(prima));
-    QTest::mouseClick(controllo<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
-    EXPECT_TRUE(frmAvvio->isVisible());
+        frmPassword->show();
+        auto* campo = ControlloDi<QLineEdit>(frmPassword, "txtPassword");
+        campo->clear();
+        Digita(campo, MinuscoloAscii(prima));
+        QTest::mouseClick(ControlloDi<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
+        EXPECT_TRUE(frmAvvio->isVisible());
+        frmAvvio->hide();
+    }
 }
 
 TEST_F(FileProgramma, TheManualIsAPdfOfTheProgramsAreas) {

@@ -1,10 +1,10 @@
 // The run command's install step into a program folder outside the build,
 // done twice around the operator's work.
-#include "common/Archivio.h"
-#include "common/CartellaProgramma.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/CartellaProgramma.h"
 #include "shell/Avvio.h"
 #include "shell/Password.h"
-#include "tests/common/RicevutaProva.h"
+#include "tests/common/nucleo/RicevutaProva.h"
 #include "tests/shell/Finestre.h"
 
 #include <QFileInfo>
@@ -37,28 +37,21 @@ protected:
         esegui({"--install", cartellaBuild, "--component", "programma", "--prefix", programma});
     }
 
-    // What every build does to the program folder it runs from: the shipped
-    // store is copied there when there is none.
-    void ricostruisci() const {
-        esegui({"-DORIGINE=" + storeSpedito, "-DDESTINAZIONE=" + programma + "/unins000.dll", "-P",
-                QStringLiteral(QUADRIVELLO_SORGENTI "/cmake/CopiaSeManca.cmake")});
-    }
-
     static QByteArray contenuto(const QString& percorso) {
         QFile file(percorso);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 };
 
-TEST_F(Installazione, BuildingAndInstallingAgainKeepTheChangedPasswordAndTheSavedReceipt) {
+TEST_F(Installazione, InstallingAgainKeepsTheChangedPasswordAndTheSavedReceipt) {
     installa();
     EXPECT_TRUE(QFileInfo(programma + "/quadrivello").isExecutable());
     EXPECT_TRUE(QFileInfo::exists(programma + "/Guida.pdf"));
     EXPECT_EQ(contenuto(programma + "/unins000.dll"), contenuto(storeSpedito));
 
     // The operator's work in the program folder.
-    CartellaProgramma::imposta(programma);
-    memorizzaPassword(QStringLiteral("NUOVA"));
+    CartellaProgramma::Imposta(programma);
+    MemorizzaPassword(QStringLiteral("NUOVA"));
     ASSERT_EQ(ArchivioRicevute(PercorsoArchivioRicevute("2026")).aggiungi(RicevutaProva("a", 1)),
               1);
     const std::map<QString, QByteArray> dati = {
@@ -76,15 +69,14 @@ TEST_F(Installazione, BuildingAndInstallingAgainKeepTheChangedPasswordAndTheSave
         prima[nome] = contenuto(programma + '/' + nome);
     }
 
-    ricostruisci();
     installa();
 
     for (const auto& [nome, byte] : prima) {
         EXPECT_EQ(contenuto(programma + '/' + nome), byte) << nome.toStdString();
     }
     frmPassword->show();
-    digita(controllo<QLineEdit>(frmPassword, "txtPassword"), QStringLiteral("nuova"));
-    QTest::mouseClick(controllo<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
+    Digita(ControlloDi<QLineEdit>(frmPassword, "txtPassword"), QStringLiteral("nuova"));
+    QTest::mouseClick(ControlloDi<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
     EXPECT_TRUE(frmAvvio->isVisible());
     const auto ricevuta = ArchivioRicevute(PercorsoArchivioRicevute("2026")).leggi(1);
     ASSERT_TRUE(ricevuta);

@@ -3,6 +3,7 @@
 #include "shell/Password.h"
 #include "shell/Programma.h"
 #include "tests/shell/Finestre.h"
+#include "tests/support/RegistroProva.h"
 
 #include <QDir>
 #include <QLabel>
@@ -32,13 +33,13 @@ protected:
         mostra();
         ui.svuota();
     }
-    QLineEdit* txtPassword() const { return controllo<QLineEdit>(frmPassword, "txtPassword"); }
-    QPushButton* cmdOK() const { return controllo<QPushButton>(frmPassword, "cmdOK"); }
+    QLineEdit* txtPassword() const { return ControlloDi<QLineEdit>(frmPassword, "txtPassword"); }
+    QPushButton* cmdOK() const { return ControlloDi<QPushButton>(frmPassword, "cmdOK"); }
 
     // Types a password and runs the check with OK or with Enter.
     void accedi(const QString& password, bool conInvio = false) const {
         txtPassword()->clear();
-        digita(txtPassword(), password);
+        Digita(txtPassword(), password);
         if (conInvio) {
             QTest::keyClick(txtPassword(), Qt::Key_Return);
         } else {
@@ -76,10 +77,10 @@ TEST_F(Accesso, ChecksTheTypedPasswordAgainstTheStore) {
     for (const CasoAccesso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         QDir(cartella.path()).rmdir(QStringLiteral("unins000.dll"));
-        QFile::remove(ArchivioPassword::percorso());
+        QFile::remove(ArchivioPassword::Percorso());
         switch (caso.archivio) {
         case Archivio::Segreto:
-            memorizzaPassword(QStringLiteral("SEGRETO"));
+            MemorizzaPassword(QStringLiteral("SEGRETO"));
             break;
         case Archivio::Mancante:
             break;
@@ -104,7 +105,7 @@ TEST_F(Accesso, ChecksTheTypedPasswordAgainstTheStore) {
             EXPECT_EQ(ui.testi(), QStringList{passwordErrata});
             EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::Messaggio);
             EXPECT_EQ(txtPassword()->text(), QString());
-            EXPECT_EQ(fuoco(), QStringLiteral("txtPassword"));
+            EXPECT_EQ(Fuoco(), QStringLiteral("txtPassword"));
             break;
         case Esito::ErroreLettura:
             EXPECT_EQ(ui.testi(), QStringList{erroreLettura});
@@ -119,7 +120,7 @@ TEST_F(Accesso, ChecksTheTypedPasswordAgainstTheStore) {
 }
 
 TEST_F(Accesso, AWrongPasswordCanBeFollowedByTheRightOne) {
-    memorizzaPassword(QStringLiteral("SEGRETO"));
+    MemorizzaPassword(QStringLiteral("SEGRETO"));
     for (const char* sbagliata : {"uno", "due", "tre"}) {
         accedi(QString::fromLatin1(sbagliata));
         ASSERT_FALSE(nelLauncher());
@@ -132,7 +133,7 @@ TEST_F(Accesso, AWrongPasswordCanBeFollowedByTheRightOne) {
 
 TEST_F(Accesso, OkIsEnabledOnlyForANonBlankPassword) {
     EXPECT_FALSE(cmdOK()->isEnabled());
-    EXPECT_EQ(fuoco(), QStringLiteral("txtPassword"));
+    EXPECT_EQ(Fuoco(), QStringLiteral("txtPassword"));
 
     QTest::keyClicks(txtPassword(), QStringLiteral(" a"));
     EXPECT_TRUE(cmdOK()->isEnabled());
@@ -143,23 +144,34 @@ TEST_F(Accesso, OkIsEnabledOnlyForANonBlankPassword) {
 }
 
 TEST_F(Accesso, TheYellowFrameMarksTheFocusedPasswordEdit) {
-    const QWidget* cornice = controllo<QWidget>(frmPassword, "effPassword");
+    const QWidget* cornice = ControlloDi<QWidget>(frmPassword, "effPassword");
     EXPECT_EQ(cornice->geometry(), txtPassword()->geometry().adjusted(-4, -4, 4, 4));
     EXPECT_TRUE(cornice->isVisible());
 
-    controllo<QPushButton>(frmPassword, "cmdEsci")->setFocus();
+    ControlloDi<QPushButton>(frmPassword, "cmdEsci")->setFocus();
     EXPECT_FALSE(cornice->isVisible());
     txtPassword()->setFocus();
     EXPECT_TRUE(cornice->isVisible());
 }
 
 TEST_F(Accesso, TheDecipheredPasswordStaysInAHiddenLabel) {
-    memorizzaPassword(QStringLiteral("SEGRETO"));
+    MemorizzaPassword(QStringLiteral("SEGRETO"));
     accedi(QStringLiteral("sbagliata"));
 
-    const QLabel* memoria = controllo<QLabel>(frmPassword, "lblMemory");
+    const QLabel* memoria = ControlloDi<QLabel>(frmPassword, "lblMemory");
     EXPECT_EQ(memoria->text(), QStringLiteral("SEGRETO"));
     EXPECT_FALSE(memoria->isVisible());
+}
+
+// A damaged store is logged by its path alone: neither its value nor a
+// typed password ever reaches the log.
+TEST_F(Accesso, ADamagedStoreIsLoggedWithoutItsValue) {
+    scriviFile(QStringLiteral("unins000.dll"), "[Accesso]\r\nValore=0A5G32\r\n");
+    const RegistroProva registro;
+    accedi(QStringLiteral("segreto"));
+    EXPECT_EQ(ui.testi(), QStringList{erroreLettura});
+    EXPECT_EQ(registro.righe(), QStringList{"lettura \"" + ArchivioPassword::Percorso() +
+                                            "\": il valore memorizzato è danneggiato"});
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-#include "common/Archivio.h"
-#include "common/FinestraBase.h"
-#include "common/Guida.h"
-#include "common/InterazioneQt.h"
+#include "common/interfaccia/FinestraBase.h"
+#include "common/interfaccia/Guida.h"
+#include "common/interfaccia/InterazioneQt.h"
+#include "common/nucleo/Archivio.h"
+#include "customers/Allegati.h"
 #include "customers/Clienti.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -14,12 +15,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
@@ -32,7 +45,7 @@ namespace {
 
 class Avvio : public Ambiente {};
 
-QList<QWidget*> finestreVisibili() {
+QList<QWidget*> FinestreVisibili() {
     QList<QWidget*> visibili;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible()) {
@@ -56,7 +69,7 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
          }},
         {"Esci of the access window", false,
          [] {
-             QTest::mouseClick(controllo<QWidget>(frmPassword, "cmdEsci"), Qt::LeftButton);
+             QTest::mouseClick(ControlloDi<QWidget>(frmPassword, "cmdEsci"), Qt::LeftButton);
          }},
         {"closing the launcher", true,
          [] {
@@ -64,10 +77,10 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
          }},
         {"exit picture of the launcher", true,
          [] {
-             QTest::mouseClick(controllo<QWidget>(frmAvvio, "imgEsci"), Qt::LeftButton);
+             QTest::mouseClick(ControlloDi<QWidget>(frmAvvio, "imgEsci"), Qt::LeftButton);
          }},
     };
-    memorizzaPassword(QStringLiteral("SEGRETO"));
+    MemorizzaPassword(QStringLiteral("SEGRETO"));
     for (const Uscita& uscita : uscite) {
         SCOPED_TRACE(uscita.nome);
         QTimer::singleShot(0, [&uscita] {
@@ -76,11 +89,11 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
             for (const QWidget* finestra : create) {
                 EXPECT_NE(finestra, nullptr);
             }
-            EXPECT_EQ(finestreVisibili(), QList<QWidget*>{frmPassword});
+            EXPECT_EQ(FinestreVisibili(), QList<QWidget*>{frmPassword});
             if (uscita.accedi) {
-                digita(controllo<QLineEdit>(frmPassword, "txtPassword"), "segreto");
-                QTest::mouseClick(controllo<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
-                EXPECT_EQ(finestreVisibili(), QList<QWidget*>{frmAvvio});
+                Digita(ControlloDi<QLineEdit>(frmPassword, "txtPassword"), "segreto");
+                QTest::mouseClick(ControlloDi<QWidget>(frmPassword, "cmdOK"), Qt::LeftButton);
+                EXPECT_EQ(FinestreVisibili(), QList<QWidget*>{frmAvvio});
             }
             uscita.esci();
         });
@@ -89,8 +102,28 @@ TEST_F(Avvio, StartsOnTheAccessWindowAndEndsWhenTheProgramIsLeft) {
 
         EXPECT_EQ(frmPassword, nullptr);
         EXPECT_EQ(frmAvvio, nullptr);
-        EXPECT_TRUE(finestreVisibili().isEmpty());
+        EXPECT_TRUE(FinestreVisibili().isEmpty());
     }
+}
+
+// What an earlier run that ended abruptly left in the program folder and in
+// the attachment folder is gone once the program has started.
+TEST_F(Avvio, TheStartRemovesTheFilesAnAbruptEndLeftBehind) {
+    ASSERT_TRUE(QDir().mkpath(CartellaAllegati()));
+    const QString rimasti[] = {".quadrivello-0123456789abcdef.nuovo",
+                               "Documenti_Allegati/.quadrivello-fedcba9876543210.vecchio"};
+    for (const QString& nome : rimasti) {
+        scriviFile(nome, "rimasto");
+    }
+    scriviFile("Documenti_Allegati/contratto.pdf", "allegato");
+    QTimer::singleShot(0, [] { frmPassword->close(); });
+
+    EXPECT_EQ(CicloProgramma(), 0);
+
+    for (const QString& nome : rimasti) {
+        EXPECT_FALSE(QFileInfo::exists(file(nome))) << nome.toStdString();
+    }
+    EXPECT_EQ(leggiFile("Documenti_Allegati/contratto.pdf"), "allegato");
 }
 
 class Creazione : public Finestre {};
@@ -193,15 +226,14 @@ TEST(Traduzione, QtsOwnButtonsAndMenusAreItalian) {
 
     // A warning box of the program, with OK and Cancel.
     QStringList pulsanti;
-    QTimer::singleShot(0, [&pulsanti] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (const QAbstractButton* pulsante : box->buttons()) {
-            pulsanti << pulsante->text().remove(u'&');
-        }
-        box->close();
-    });
-    InterazioneQt().avviso(nullptr, QStringLiteral("Attenzione: prova."));
+    AlDialogo([] { InterazioneQt().avviso(nullptr, QStringLiteral("Attenzione: prova.")); },
+              [&pulsanti](QDialog* dialogo) {
+                  auto* box = qobject_cast<QMessageBox*>(dialogo);
+                  ASSERT_NE(box, nullptr);
+                  for (const QAbstractButton* pulsante : box->buttons()) {
+                      pulsanti << pulsante->text().remove(u'&');
+                  }
+              });
     EXPECT_TRUE(pulsanti.contains("Annulla")) << pulsanti.join(", ").toStdString();
     EXPECT_FALSE(pulsanti.contains("Cancel"));
 
@@ -214,6 +246,132 @@ TEST(Traduzione, QtsOwnButtonsAndMenusAreItalian) {
     }
     EXPECT_TRUE(voci.contains("Incolla")) << voci.join(", ").toStdString();
     EXPECT_FALSE(voci.contains("Paste"));
+}
+
+// Every text a user can read in a window: its caption, labels, buttons,
+// group and tab titles, list entries, column headers and cells, hints and
+// the texts of its commands and menus, hidden ones included (a page of
+// options, a group shown only for some printers).
+QStringList TestiLeggibili(const QWidget* finestra) {
+    QStringList testi{finestra->windowTitle()};
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
+        testi << w->toolTip() << w->windowTitle();
+        if (const auto* etichetta = qobject_cast<const QLabel*>(w)) {
+            testi << QTextDocumentFragment::fromHtml(etichetta->text()).toPlainText();
+        } else if (const auto* pulsante = qobject_cast<const QAbstractButton*>(w)) {
+            testi << pulsante->text();
+        } else if (const auto* gruppo = qobject_cast<const QGroupBox*>(w)) {
+            testi << gruppo->title();
+        } else if (const auto* schede = qobject_cast<const QTabWidget*>(w)) {
+            for (int i = 0; i < schede->count(); ++i) {
+                testi << schede->tabText(i);
+            }
+        } else if (const auto* scelta = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < scelta->count(); ++i) {
+                testi << scelta->itemText(i);
+            }
+        } else if (const auto* campo = qobject_cast<const QLineEdit*>(w)) {
+            testi << campo->placeholderText();
+        } else if (const auto* vista = qobject_cast<const QAbstractItemView*>(w);
+                   vista && vista->model()) {
+            const QAbstractItemModel* modello = vista->model();
+            for (int c = 0; c < modello->columnCount(vista->rootIndex()); ++c) {
+                testi << modello->headerData(c, Qt::Horizontal).toString();
+                for (int r = 0; r < modello->rowCount(vista->rootIndex()); ++r) {
+                    testi << modello->index(r, c, vista->rootIndex()).data().toString();
+                }
+            }
+        }
+    }
+    for (const QAction* azione : finestra->findChildren<QAction*>()) {
+        testi << azione->text() << azione->toolTip();
+    }
+    testi.removeAll(QString());
+    return testi;
+}
+
+// The English words of Qt's print, printer properties and file dialogs;
+// none of them is an Italian word.
+const QStringList paroleInglesi = {
+    "Pages",     "Page",      "Print",       "Printer",   "Properties", "Options", "Copies",
+    "Collate",   "Reverse",   "Color",       "Grayscale", "Double",     "Sided",   "Duplex",
+    "Long",      "Short",     "binding",     "Off",       "Advanced",   "Job",     "Paper",
+    "Width",     "Height",    "Orientation", "Portrait",  "Landscape",  "Margins", "Cancel",
+    "Open",      "Look",      "Back",        "Forward",   "Parent",     "Folder",  "Name",
+    "Size",      "Type",      "Modified",    "Detail",    "List",       "Drive",   "Unknown",
+    "Automatic", "Specify",   "ranges",      "Location",  "Preview",    "Files",   "Current",
+    "Selection", "conflicts", "Range",       "Settings",
+};
+
+// The English words found among the texts, each with the text it is in.
+QStringList ParoleInglesiIn(const QStringList& testi) {
+    QStringList trovate;
+    for (const QString& testo : testi) {
+        const QStringList parole =
+            QString(testo).remove(u'&').split(QRegularExpression(QStringLiteral("\\W+")));
+        for (const QString& parola : paroleInglesi) {
+            if (parole.contains(parola, Qt::CaseInsensitive)) {
+                trovate << parola + QStringLiteral(" in \"") + testo + u'"';
+            }
+        }
+    }
+    return trovate;
+}
+
+class DialoghiQt : public AmbienteFile {};
+
+TEST_F(DialoghiQt, PrintPageSetupAndFileDialogsShowNoEnglishWord) {
+    ASSERT_TRUE(CaricaTraduzioneQt()) << "qtbase_it from qt6-translations-l10n is not installed";
+    InterazioneQt qt;
+
+    // The print dialog, with its printer properties and their page setup.
+    QStringList stampa;
+    QStringList proprieta;
+    QPrinter stampante;
+    AlDialogo([&] { qt.dialogoStampa(nullptr, stampante); },
+              [&](QDialog* dialogo) {
+                  stampa = TestiLeggibili(dialogo);
+                  auto* pulsante = dialogo->findChild<QPushButton*>(QStringLiteral("properties"));
+                  ASSERT_NE(pulsante, nullptr);
+                  AlDialogo([pulsante] { pulsante->click(); },
+                            [&](QDialog* impostazioni) {
+                                // The page setup: paper, orientation and margins.
+                                EXPECT_NE(impostazioni->findChild<QComboBox*>(
+                                              QStringLiteral("pageSizeCombo")),
+                                          nullptr);
+                                proprieta = TestiLeggibili(impostazioni);
+                            });
+              });
+
+    // The file dialog over a folder that holds a folder.
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("Documenti")));
+    QStringList scelta;
+    AlDialogo(
+        [&] {
+            qt.scegliFile(nullptr, QStringLiteral("Selezionare il file"),
+                          QStringLiteral("Tutti i file (*.*)|*.*"));
+        },
+        [&](QDialog* dialogo) {
+            auto* file = qobject_cast<QFileDialog*>(dialogo);
+            ASSERT_NE(file, nullptr);
+            file->setDirectory(cartella.path());
+            const auto* vista = file->findChild<QTreeView*>();
+            ASSERT_NE(vista, nullptr);
+            // The folder's entries and their kinds are read in the background.
+            EXPECT_TRUE(QTest::qWaitFor([vista] {
+                const QModelIndex radice = vista->rootIndex();
+                return vista->model()->rowCount(radice) == 1 &&
+                       !vista->model()->index(0, 2, radice).data().toString().isEmpty();
+            }));
+            scelta = TestiLeggibili(dialogo);
+        });
+
+    for (const QStringList* testi : {&stampa, &proprieta, &scelta}) {
+        EXPECT_GT(testi->size(), 10);
+        EXPECT_EQ(ParoleInglesiIn(*testi), QStringList()) << testi->join(" | ").toStdString();
+    }
+    EXPECT_TRUE(stampa.contains(QStringLiteral("Pagine")));
+    EXPECT_TRUE(scelta.contains(QStringLiteral("Cartella")));
 }
 
 } // namespace

@@ -6,20 +6,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 void FinestreRichiesta::mostraRichiesta() {
     frmAvvio->show();
-    clic(frmAvvio, "imgRiepilogo");
-    attiva(frmMenuRiepLavoro);
+    Clic(frmAvvio, "imgRiepilogo");
+    Attiva(frmMenuRiepLavoro);
 }
 
 QLineEdit* FinestreRichiesta::campoRichiesta(const char* nome) const {
-    return controllo<QLineEdit>(frmMenuRiepLavoro, nome);
+    return ControlloDi<QLineEdit>(frmMenuRiepLavoro, nome);
 }
 
 QComboBox* FinestreRichiesta::comboRichiesta(const char* nome) const {
-    return controllo<QComboBox>(frmMenuRiepLavoro, nome);
+    return ControlloDi<QComboBox>(frmMenuRiepLavoro, nome);
 }
 
 void FinestreRichiesta::scegli(const char* nome, const QString& voce) const {
@@ -27,7 +26,7 @@ void FinestreRichiesta::scegli(const char* nome, const QString& voce) const {
     scelta->setFocus();
     QTest::keyClick(scelta, Qt::Key_F4);
     ASSERT_TRUE(scelta->view()->isVisible()) << nome;
-    clicRiga(scelta->view(), scelta->findText(voce));
+    ClicRiga(scelta->view(), scelta->findText(voce));
     // The list's own activation arrives later on the offscreen platform.
     QCoreApplication::processEvents();
     EXPECT_EQ(scelta->currentText(), voce) << nome;
@@ -38,7 +37,7 @@ void FinestreRichiesta::compila(const Date& date) const {
     anno->setFocus();
     anno->selectAll();
     QTest::keyClick(anno, Qt::Key_Backspace);
-    ::digita(anno, date.anno);
+    ::Digita(anno, date.anno);
     const std::pair<const char*, QString> scelte[] = {
         {"txtGiornoInizio", date.giornoInizio},
         {"txtMeseInizio", date.meseInizio},
@@ -52,7 +51,7 @@ void FinestreRichiesta::compila(const Date& date) const {
     }
     // The offscreen platform does not give the activation back to the
     // window when a drop-down list closes, as a window manager does.
-    attiva(frmMenuRiepLavoro);
+    Attiva(frmMenuRiepLavoro);
 }
 
 void FinestreRichiesta::filtri(const QString& cliente, const QString& targa) const {
@@ -60,27 +59,17 @@ void FinestreRichiesta::filtri(const QString& cliente, const QString& targa) con
         QLineEdit* campo = campoRichiesta(nome);
         campo->setFocus();
         campo->clear();
-        ::digita(campo, testo);
+        ::Digita(campo, testo);
     }
 }
 
 bool FinestreRichiesta::visualizza(const std::function<void(QWidget*)>& azione) {
-    // A timer rather than allaFinestraModale: a refused request opens no
-    // window, and a statement shown by mistake must not hang the test.
-    auto aperta = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [aperta, azione] {
-        if (QWidget* finestra = QApplication::activeModalWidget()) {
-            *aperta = true;
-            attiva(finestra);
-            if (azione) {
-                azione(finestra);
-            }
-            if (finestra == QApplication::activeModalWidget()) {
-                finestra->close();
-            }
-        }
-    });
-    clic(frmMenuRiepLavoro, "btnVisualizza");
-    QCoreApplication::processEvents();
-    return *aperta;
+    // A refused request opens no window; one shown by mistake is closed.
+    return SeSiApreUnaFinestraModale([] { Clic(frmMenuRiepLavoro, "btnVisualizza"); },
+                                     [&azione](QWidget* finestra) {
+                                         Attiva(finestra);
+                                         if (azione) {
+                                             azione(finestra);
+                                         }
+                                     });
 }

@@ -3,12 +3,13 @@
 // read back from a list window and from printed output.
 #pragma once
 
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
 #include "tests/receipts/FinestreRicevute.h"
 #include "tests/summaries/RicevuteProva.h"
 #include "tests/support/VociProva.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QStringList>
 
 class FinestreRiepiloghi : public FinestreRicevute {
@@ -20,12 +21,12 @@ protected:
     }
 
     static QString testoDi(const QWidget* finestra, const char* nome) {
-        const QLabel* etichetta = controllo<QLabel>(finestra, nome);
+        const QLabel* etichetta = ControlloDi<QLabel>(finestra, nome);
         return etichetta ? etichetta->text() : QString();
     }
 
     static ListaRisultati* lista(const QWidget* finestra) {
-        return controllo<ListaRisultati>(finestra, "lstRecords");
+        return ControlloDi<ListaRisultati>(finestra, "lstRecords");
     }
 
     // The customers of the listed lines, in the order shown.
@@ -39,10 +40,31 @@ protected:
 
     // Types a key into a window's find box and presses Trova.
     static void trova(QWidget* finestra, const QString& chiave) {
-        auto* txtTrova = controllo<QLineEdit>(finestra, "txtTrova");
+        auto* txtTrova = ControlloDi<QLineEdit>(finestra, "txtTrova");
         txtTrova->clear();
-        ::digita(txtTrova, chiave);
-        clic(finestra, "btnTrova");
+        ::Digita(txtTrova, chiave);
+        Clic(finestra, "btnTrova");
+    }
+
+    // The help window that a button of a window opens: its title and the
+    // number of its paragraphs.
+    struct Guida {
+        QString titolo;
+        qsizetype paragrafi = 0;
+    };
+    static Guida guidaDi(QWidget* finestra, const char* pulsante,
+                         std::source_location luogo = std::source_location::current()) {
+        Guida guida;
+        AllaFinestraModale([&] { Clic(finestra, pulsante); },
+                           [&](QWidget* aiuto) {
+                               guida.titolo = testoDi(aiuto, "lblTitolo");
+                               guida.paragrafi = ControlloDi<QPlainTextEdit>(aiuto, "txtGuida")
+                                                     ->toPlainText()
+                                                     .split(QStringLiteral("\n\n"))
+                                                     .size();
+                           },
+                           luogo);
+        return guida;
     }
 
     // The lines of a printed PDF file, top to bottom and page after page,

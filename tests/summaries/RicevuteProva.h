@@ -2,7 +2,7 @@
 // fields the summaries look at.
 #pragma once
 
-#include "common/RigheElenco.h"
+#include "common/nucleo/RigheElenco.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "common/StampaElenco.h"
+#include "common/interfaccia/StampaElenco.h"
 #include "receipts/Ricevute.h"
 #include "summaries/RiepAnnuale.h"
 #include "summaries/RiepMensile.h"
@@ -18,16 +18,10 @@ class Riepiloghi : public FinestreRiepiloghi {
 protected:
     // Opens a summary from the receipt card's button and runs the action on
     // it while it is shown; afterwards no summary window is left.
-    void apri(const char* pulsante, const std::function<void(QWidget*)>& azione) {
+    void apri(const char* pulsante, const std::function<void(QWidget*)>& azione,
+              std::source_location luogo = std::source_location::current()) {
         apriScheda();
-        bool aperta = false;
-        allaFinestraModale([&](QWidget* finestra) {
-            aperta = true;
-            attiva(finestra);
-            azione(finestra);
-        });
-        clic(pulsante);
-        EXPECT_TRUE(aperta);
+        AlDialogoAttivo([&] { Clic(pulsante); }, azione, luogo);
         EXPECT_TRUE(frmRicevute->findChildren<FinestraRiepilogo*>().isEmpty());
     }
 };
@@ -48,7 +42,7 @@ TEST_F(Riepiloghi, AnnualListsTheDatedReceiptsOfTheYearInArchiveOrderWithTheirTo
         EXPECT_EQ(clienti(f), (QStringList{"Rossi Mario", "Bianchi Anna", "Verdi Luca"}));
         EXPECT_EQ(testoDi(f, "lblTotale"), "€ 19,80");
         EXPECT_EQ(testoDi(f, "panInfo"), "Il presente riepilogo contiene 3 ricevute.");
-        EXPECT_TRUE(haIlFuoco(controllo(f, "txtTrova")));
+        EXPECT_TRUE(HaIlFuoco(ControlloDi(f, "txtTrova")));
 
         trova(f, "BIANCHI");
         EXPECT_EQ(lista(f)->rigaSelezionata(), 1);
@@ -94,28 +88,28 @@ TEST_F(Riepiloghi, MonthlyAndQuarterlyListTheChosenPeriodOfTheCardsYear) {
                       mensile ? " Quadrivello - Riepilogo mensile ricevute emesse"
                               : " Quadrivello - Riepilogo trimestrale ricevute emesse");
             EXPECT_EQ(testoDi(f, "lblAnno"), "2026");
-            auto* selezione = controllo<QComboBox>(f, "cboSelezione");
+            auto* selezione = ControlloDi<QComboBox>(f, "cboSelezione");
             EXPECT_EQ(selezione->count(), mensile ? 12 : 4);
             EXPECT_EQ(selezione->currentText(), mensile ? "GENNAIO" : "GENNAIO, FEBBRAIO, MARZO");
-            EXPECT_TRUE(controllo(f, "panSelezione")->isVisible());
-            EXPECT_FALSE(controllo(f, "panContainer")->isVisible());
+            EXPECT_TRUE(ControlloDi(f, "panSelezione")->isVisible());
+            EXPECT_FALSE(ControlloDi(f, "panContainer")->isVisible());
             EXPECT_EQ(testoDi(f, "titTipologia"),
                       mensile ? "Ricevute emesse nel mese." : "Ricevute emesse nel trimestre.");
 
             for (int i = 0; i < c.giu; ++i) {
                 QTest::keyClick(selezione, Qt::Key_Down);
             }
-            clic(f, "btnVisualizza");
+            Clic(f, "btnVisualizza");
 
-            EXPECT_FALSE(controllo(f, "panSelezione")->isVisible());
-            EXPECT_TRUE(controllo(f, "panContainer")->isVisible());
+            EXPECT_FALSE(ControlloDi(f, "panSelezione")->isVisible());
+            EXPECT_TRUE(ControlloDi(f, "panContainer")->isVisible());
             EXPECT_EQ(clienti(f), c.clienti);
             EXPECT_EQ(testoDi(f, "titTipologia"), c.titolo);
             EXPECT_EQ(testoDi(f, "lblTotale"), c.totale);
             EXPECT_EQ(testoDi(f, "panInfo"), QStringLiteral("Il presente riepilogo contiene %1 "
                                                             "ricevute.")
                                                  .arg(c.clienti.size()));
-            EXPECT_TRUE(haIlFuoco(controllo(f, "txtTrova")));
+            EXPECT_TRUE(HaIlFuoco(ControlloDi(f, "txtTrova")));
         });
     }
 }
@@ -133,9 +127,9 @@ TEST_F(Riepiloghi, AReadingThatStopsShowsWhatItReadWithoutCountOrPanelSwap) {
     });
     apri("cmdRiepMensile", [&](QWidget* f) {
         for (int volta = 0; volta < 2; ++volta) {
-            clic(f, "btnVisualizza");
-            EXPECT_TRUE(controllo(f, "panSelezione")->isVisible());
-            EXPECT_FALSE(controllo(f, "panContainer")->isVisible());
+            Clic(f, "btnVisualizza");
+            EXPECT_TRUE(ControlloDi(f, "panSelezione")->isVisible());
+            EXPECT_FALSE(ControlloDi(f, "panContainer")->isVisible());
             EXPECT_EQ(lista(f)->conta(), 2);
         }
     });
@@ -168,20 +162,11 @@ TEST_F(Riepiloghi, HelpFromEitherPanelAndCloseFromTheSelectionPanel) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.guida);
         apri(c.pulsante, [&](QWidget* f) {
-            QString titolo;
-            qsizetype paragrafi = 0;
-            allaFinestraModale([&](QWidget* guida) {
-                titolo = testoDi(guida, "lblTitolo");
-                paragrafi = controllo<QPlainTextEdit>(guida, "txtGuida")
-                                ->toPlainText()
-                                .split("\n\n")
-                                .size();
-            });
-            clic(f, c.guida);
-            EXPECT_EQ(titolo, "Riepilogo ricevute emesse.");
-            EXPECT_EQ(paragrafi, 5);
+            const Guida guida = guidaDi(f, c.guida);
+            EXPECT_EQ(guida.titolo, "Riepilogo ricevute emesse.");
+            EXPECT_EQ(guida.paragrafi, 5);
 
-            clic(f, c.esci);
+            Clic(f, c.esci);
             EXPECT_FALSE(f->isVisible());
         });
     }
@@ -208,7 +193,7 @@ TEST_F(Riepiloghi, PrintedSummaryHoldsTitleLinesDashesAndTotal) {
         apri("cmdRiepAnnuale", [&](QWidget* f) {
             righe = Righe(lista(f)->voci());
             ui.rispondiStampa(pdf);
-            clic(f, "btnStampa");
+            Clic(f, "btnStampa");
         });
         ASSERT_EQ(ui.ultimo().tipo, Tipo::DialogoStampa) << "no question before printing";
         ui.svuota();

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -21,7 +22,7 @@ struct Macchia {
     QRect ingombro;
 };
 
-Macchia macchiaMaggiore(const QImage& immagine, QRgb colore) {
+Macchia MacchiaMaggiore(const QImage& immagine, QRgb colore) {
     const int w = immagine.width();
     const int h = immagine.height();
     std::vector<bool> visto(static_cast<std::size_t>(w) * h);
@@ -83,8 +84,8 @@ protected:
     // The month patches of the drawing (the legend's samples are smaller).
     std::vector<Macchia> mesi(const QImage& immagine) const {
         std::vector<Macchia> macchie;
-        for (const MeseIncassi& mese : MesiIncassi) {
-            macchie.push_back(macchiaMaggiore(immagine, mese.colore));
+        for (const QRgb colore : ColoriMesi) {
+            macchie.push_back(MacchiaMaggiore(immagine, colore));
         }
         return macchie;
     }
@@ -92,7 +93,7 @@ protected:
     Grafico grafico;
 };
 
-std::array<QString, 12> totali(const std::array<int, 12>& valori) {
+std::array<QString, 12> Totali(const std::array<int, 12>& valori) {
     std::array<QString, 12> testi;
     for (std::size_t m = 0; m < valori.size(); ++m) {
         testi[m] = QString::number(valori[m]);
@@ -110,9 +111,9 @@ TEST_F(GraficoIncassi, TwelvePointsInOrderWithTheirLabelsAndColours) {
         {"Luglio", 0xFF00FF00},  {"Agosto", 0xFFC0C0C0},   {"Settembre", 0xFFF0FBFF},
         {"Ottobre", 0xFF87CEEB}, {"Novembre", 0xFF800000}, {"Dicembre", 0xFF008000},
     };
-    RiempiGraficoIncassi(grafico, totali({}));
+    RiempiGraficoIncassi(grafico, Totali({}));
     grafico.impostaTipo(Grafico::Tipo::Torta);
-    RiempiGraficoIncassi(grafico, totali(crescenti));
+    RiempiGraficoIncassi(grafico, Totali(crescenti));
 
     ASSERT_EQ(grafico.punti().size(), 12) << "a new filling replaces the points";
     EXPECT_EQ(grafico.tipo(), Grafico::Tipo::Torta) << "and keeps the kind";
@@ -130,7 +131,7 @@ TEST_F(GraficoIncassi, TwelvePointsInOrderWithTheirLabelsAndColours) {
 }
 
 TEST_F(GraficoIncassi, BarsStandLeftToRightInMonthOrderAsTallAsTheirValues) {
-    RiempiGraficoIncassi(grafico, totali(crescenti));
+    RiempiGraficoIncassi(grafico, Totali(crescenti));
     const std::vector<Macchia> barre = mesi(png(QStringLiteral("grafico-barre.png")));
 
     for (std::size_t m = 1; m < barre.size(); ++m) {
@@ -146,7 +147,7 @@ TEST_F(GraficoIncassi, BarsStandLeftToRightInMonthOrderAsTallAsTheirValues) {
 
 TEST_F(GraficoIncassi, PieSlicesFollowOneAnotherClockwiseInMonthOrder) {
     RiempiGraficoIncassi(grafico,
-                         totali({100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}));
+                         Totali({100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}));
     grafico.impostaTipo(Grafico::Tipo::Torta);
     const std::vector<Macchia> spicchi = mesi(png(QStringLiteral("grafico-torta.png")));
 
@@ -173,7 +174,7 @@ TEST_F(GraficoIncassi, PieSlicesFollowOneAnotherClockwiseInMonthOrder) {
 }
 
 TEST_F(GraficoIncassi, ThePointerOverAPointNamesItAndShowsItsValue) {
-    RiempiGraficoIncassi(grafico, totali(crescenti));
+    RiempiGraficoIncassi(grafico, Totali(crescenti));
     grafico.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grafico));
     QSignalSpy indicati(&grafico, &Grafico::puntoIndicato);
@@ -195,8 +196,107 @@ TEST_F(GraficoIncassi, ThePointerOverAPointNamesItAndShowsItsValue) {
     }
 }
 
+struct CasoMarche {
+    const char* nome;
+    std::array<int, 12> valori;
+};
+
+const CasoMarche casiMarche[] = {
+    {"small slices side by side", {-5, 7, 13, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"the same at the end of the year", {0, 0, 0, 0, 0, 0, 0, 0, -5, 7, 13, 1}},
+    {"the same apart", {1, 0, 13, 0, 0, 7, 0, 0, 0, 0, -5, 0}},
+    {"eleven thin slices beside a large one", {5000, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {"long values", {123456, 234567, 1, 2, 345678, 3, 4, 456789, 5, 6, 567890, 7}},
+    {"twelve equal slices", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+};
+
+// The sizes a chart is drawn at: in its maximised window on screens of
+// 1024 x 768, 1366 x 768 and 1920 x 1080, and on an A4 landscape page.
+const QSize dimensioniGrafico[] = {{998, 585}, {1340, 585}, {1894, 897}, {1100, 740}};
+
+TEST_F(GraficoIncassi, ValueMarksNeitherOverlapNorLieOnThePieNorAreCut) {
+    for (const Grafico::Tipo tipo : {Grafico::Tipo::Torta, Grafico::Tipo::Barre}) {
+        grafico.impostaTipo(tipo);
+        for (const CasoMarche& caso : casiMarche) {
+            RiempiGraficoIncassi(grafico, Totali(caso.valori));
+            for (const QSize& dimensione : dimensioniGrafico) {
+                SCOPED_TRACE(testing::Message()
+                             << caso.nome << ", " << dimensione.width() << "x"
+                             << dimensione.height() << ", kind " << static_cast<int>(tipo));
+                grafico.resize(dimensione);
+                const QRectF area(grafico.rect());
+                const QList<Grafico::Marca> marche = grafico.marche(area);
+                const auto conValore = std::count_if(caso.valori.begin(), caso.valori.end(),
+                                                     [](int v) { return v != 0; });
+                EXPECT_EQ(marche.size(), tipo == Grafico::Tipo::Torta ? conValore : 12);
+                const QRectF corpo = grafico.corpo(area);
+                for (qsizetype i = 0; i < marche.size(); ++i) {
+                    const Grafico::Marca& m = marche[i];
+                    EXPECT_EQ(m.testo, QString::number(caso.valori[m.punto]));
+                    EXPECT_TRUE(corpo.contains(m.riquadro)) << m.testo.toStdString() << " is cut";
+                    for (qsizetype j = 0; j < i; ++j) {
+                        EXPECT_FALSE(m.riquadro.intersects(marche[j].riquadro))
+                            << m.testo.toStdString() << " overlaps "
+                            << marche[j].testo.toStdString();
+                    }
+                    if (tipo == Grafico::Tipo::Torta) {
+                        const QRectF& r = m.riquadro;
+                        for (const QPointF p : {r.topLeft(), r.topRight(), r.bottomLeft(),
+                                                r.bottomRight(), r.center()}) {
+                            EXPECT_EQ(grafico.puntoIn(p), -1)
+                                << m.testo.toStdString() << " lies on the pie";
+                        }
+                        // Its line leaves its own slice and runs outside the pie.
+                        const QPointF fine(std::clamp(m.attacco.x(), r.left(), r.right()),
+                                           std::clamp(m.attacco.y(), r.top(), r.bottom()));
+                        for (double t = 0.25; t <= 1; t += 0.25) {
+                            EXPECT_EQ(grafico.puntoIn(m.attacco + (fine - m.attacco) * t), -1)
+                                << "the line of " << m.testo.toStdString()
+                                << " runs across the pie";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GraficoIncassi, PrintedPieMarksAreWholeAndApart) {
+    grafico.impostaTipo(Grafico::Tipo::Torta);
+    for (const CasoMarche& caso : {casiMarche[0], casiMarche[3]}) {
+        SCOPED_TRACE(caso.nome);
+        RiempiGraficoIncassi(grafico, Totali(caso.valori));
+        const QString percorso = file(QStringLiteral("torta.pdf"));
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(percorso);
+        ASSERT_TRUE(grafico.stampa(stampante));
+
+        QStringList attesi;
+        for (const int valore : caso.valori) {
+            if (valore != 0) {
+                attesi << QString::number(valore);
+            }
+        }
+        const LetturaPdf pdf(percorso);
+        QList<ParolaPdf> valori;
+        for (const ParolaPdf& parola : pdf.parole()) {
+            if (attesi.contains(parola.testo)) {
+                valori << parola;
+            }
+        }
+        ASSERT_EQ(valori.size(), attesi.size()) << "each value printed whole, once";
+        for (qsizetype i = 0; i < valori.size(); ++i) {
+            for (qsizetype j = 0; j < i; ++j) {
+                EXPECT_FALSE(valori[i].box.intersects(valori[j].box))
+                    << valori[i].testo.toStdString() << " and " << valori[j].testo.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(GraficoIncassi, PrintingGivesOneLandscapePagePerCopy) {
-    RiempiGraficoIncassi(grafico, totali(crescenti));
+    RiempiGraficoIncassi(grafico, Totali(crescenti));
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setOutputFormat(QPrinter::PdfFormat);
     stampante.setOutputFileName(file(QStringLiteral("grafico.pdf")));

@@ -1,4 +1,4 @@
-#include "common/Archivio.h"
+#include "common/nucleo/Archivio.h"
 #include "summaries/IncassiMensili.h"
 #include "tests/support/AmbienteFile.h"
 

@@ -1,6 +1,9 @@
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Archivio.h"
 #include "shell/Avvio.h"
 #include "summaries/MenuRiepLavoro.h"
 #include "summaries/RiepLavoro.h"
+#include "tests/customers/ClientiProva.h"
 #include "tests/summaries/FinestreRichiesta.h"
 
 #include <QApplication>
@@ -24,7 +27,7 @@ TEST_F(Richiesta, TheLauncherShowsItAndClosingItShowsTheLauncherAgain) {
     EXPECT_TRUE(frmMenuRiepLavoro->isMaximized());
     EXPECT_EQ(frmMenuRiepLavoro->windowTitle(), " Quadrivello - Riepilogo Incassi");
 
-    clic(frmMenuRiepLavoro, "btnEsci");
+    Clic(frmMenuRiepLavoro, "btnEsci");
     EXPECT_FALSE(frmMenuRiepLavoro->isVisible());
     EXPECT_TRUE(frmAvvio->isVisible());
 }
@@ -46,7 +49,7 @@ TEST_F(Richiesta, EveryShowProposesTheCurrentYearAndEmptyFiltersAndDates) {
         EXPECT_EQ(comboRichiesta(nome)->currentText(), "");
         EXPECT_EQ(comboRichiesta(nome)->currentIndex(), -1);
     }
-    EXPECT_TRUE(haIlFuoco(campoRichiesta("txtCliente")));
+    EXPECT_TRUE(HaIlFuoco(campoRichiesta("txtCliente")));
 }
 
 TEST_F(Richiesta, TheYearLabelsFollowTheYearEdit) {
@@ -67,23 +70,60 @@ TEST_F(Richiesta, TheYearLabelsFollowTheYearEdit) {
     }
 }
 
+// The panel and its lines keep their place and size whatever the year edit
+// holds, from nothing to four digits.
+TEST_F(Richiesta, ThePanelStaysPutWhileTheYearIsTyped) {
+    mostraRichiesta();
+    QWidget* pannello = ControlloDi(frmMenuRiepLavoro, "panCentrale");
+    const auto posto = [pannello] {
+        // The layout settles at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QStringList geometrie;
+        QList<QWidget*> parti = pannello->findChildren<QWidget*>();
+        parti << pannello;
+        for (const QWidget* w : parti) {
+            if (w->isVisible()) {
+                const QRect r = w->geometry();
+                geometrie << QStringLiteral("%1 %2,%3 %4x%5")
+                                 .arg(w->objectName())
+                                 .arg(r.x())
+                                 .arg(r.y())
+                                 .arg(r.width())
+                                 .arg(r.height());
+            }
+        }
+        return geometrie;
+    };
+    QLineEdit* anno = campoRichiesta("txtAnno");
+    anno->setFocus();
+    anno->selectAll();
+    QTest::keyClick(anno, Qt::Key_Backspace);
+    const QStringList vuoto = posto();
+    for (const char* cifre : {"2", "20", "202", "2026"}) {
+        SCOPED_TRACE(cifre);
+        anno->clear();
+        ::Digita(anno, cifre);
+        EXPECT_EQ(posto(), vuoto);
+    }
+}
+
 TEST_F(Richiesta, EnterMovesAlongTheFieldsAndTheCombosTakeNoTypedText) {
     mostraRichiesta();
     const char* catena[] = {"txtAnno",       "txtCliente",    "txtTarga",    "txtGiornoInizio",
                             "txtMeseInizio", "txtGiornoFine", "txtMeseFine", "btnVisualizza"};
-    QWidget* attuale = controllo(frmMenuRiepLavoro, catena[0]);
+    QWidget* attuale = ControlloDi(frmMenuRiepLavoro, catena[0]);
     attuale->setFocus();
     for (std::size_t i = 1; i < std::size(catena); ++i) {
         if (std::string_view(catena[i - 1]) == "txtTarga") {
-            ::digita(attuale, "ab12 ");
+            ::Digita(attuale, "ab12 ");
             EXPECT_EQ(campoRichiesta("txtTarga")->text(), "AB12");
         } else if (auto* c = qobject_cast<QComboBox*>(attuale)) {
-            ::digita(c, "1a");
+            ::Digita(c, "1a");
             EXPECT_EQ(c->currentText(), "") << catena[i - 1];
         }
         QTest::keyClick(attuale, Qt::Key_Return);
-        attuale = controllo(frmMenuRiepLavoro, catena[i]);
-        ASSERT_TRUE(haIlFuoco(attuale)) << "after Enter in " << catena[i - 1];
+        attuale = ControlloDi(frmMenuRiepLavoro, catena[i]);
+        ASSERT_TRUE(HaIlFuoco(attuale)) << "after Enter in " << catena[i - 1];
     }
 }
 
@@ -191,8 +231,8 @@ TEST_F(Richiesta, EachRefusalInItsOrderWithItsMessageAndFocus) {
         ASSERT_EQ(ui.eventi().size(), 1);
         EXPECT_EQ(ui.ultimo().tipo, c.tipo);
         EXPECT_EQ(ui.ultimo().testo, c.testo);
-        EXPECT_TRUE(haIlFuoco(controllo(frmMenuRiepLavoro, c.fuoco)));
-        EXPECT_FALSE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
+        EXPECT_TRUE(HaIlFuoco(ControlloDi(frmMenuRiepLavoro, c.fuoco)));
+        EXPECT_FALSE(ControlloDi(frmMenuRiepLavoro, "lblAttendere")->isVisible());
         EXPECT_EQ(testoDi(frmMenuRiepLavoro, "lblFile"), "");
         ui.svuota();
         frmMenuRiepLavoro->close();
@@ -219,7 +259,7 @@ TEST_F(Richiesta, AnAcceptedRequestShowsTheStatementOfTheYearsArchive) {
         bool statement = false;
         EXPECT_TRUE(visualizza([&](QWidget* f) {
             statement = qobject_cast<TfrmRiepLavoro*>(f) != nullptr;
-            EXPECT_TRUE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
+            EXPECT_TRUE(ControlloDi(frmMenuRiepLavoro, "lblAttendere")->isVisible());
             EXPECT_EQ(testoDi(f, "lblIntervallo"),
                       QStringLiteral("Dal   %1   al   %2").arg(c.inizio, c.fine));
         }));
@@ -229,15 +269,24 @@ TEST_F(Richiesta, AnAcceptedRequestShowsTheStatementOfTheYearsArchive) {
         EXPECT_EQ(testoDi(frmMenuRiepLavoro, "lblDataInizio"), c.inizio);
         EXPECT_EQ(testoDi(frmMenuRiepLavoro, "lblDataFine"), c.fine);
         EXPECT_EQ(testoDi(frmMenuRiepLavoro, "lblFile"), file(c.date.anno + ".ric"));
-        EXPECT_FALSE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
+        EXPECT_FALSE(ControlloDi(frmMenuRiepLavoro, "lblAttendere")->isVisible());
         EXPECT_TRUE(frmMenuRiepLavoro->findChildren<TfrmRiepLavoro*>().isEmpty());
         frmMenuRiepLavoro->close();
     }
 }
 
-TEST_F(Richiesta, ACustomerFromTheSearchFillsNameAndPlate) {
+TEST_F(Richiesta, ACustomerFromTheSearchFillsNameAndPlateTrimmed) {
+    using C = TSchedaCliente;
+    ASSERT_TRUE(ArchivioContatti(PercorsoArchivioContatti())
+                    .aggiungi(ClienteProva({{C::Cliente, "  Rossi Mario "},
+                                            {C::Targa, " AB123CD "},
+                                            {C::Veicolo, "Fiat Panda"}})));
     mostraRichiesta();
-    frmMenuRiepLavoro->ImportaCliente("  Rossi Mario ", " AB123CD ");
+    AlDialogo([] { Clic(frmMenuRiepLavoro, "impCodTariffa"); },
+              [](QDialog* dialogo) {
+                  Clic(dialogo, "btnCerca");
+                  DoppioClicRiga(dialogo->findChild<ListaRisultati*>("lstRecords"), 0);
+              });
     EXPECT_EQ(campoRichiesta("txtCliente")->text(), "Rossi Mario");
     EXPECT_EQ(campoRichiesta("txtTarga")->text(), "AB123CD");
 }

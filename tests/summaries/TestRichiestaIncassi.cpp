@@ -1,7 +1,7 @@
 #include "summaries/RichiestaIncassi.h"
 
-#include "common/Archivio.h"
-#include "common/Formati.h"
+#include "common/nucleo/Archivio.h"
+#include "common/nucleo/Formati.h"
 #include "tests/support/AmbienteFile.h"
 
 namespace {
@@ -15,7 +15,7 @@ class Richiesta : public AmbienteFile {
 protected:
     // The request's dates are built with '/' and must read so whatever the
     // system's separator is.
-    Richiesta() { Formati::impostaSeparatoreData(u'.'); }
+    Richiesta() { Formati::ImpostaSeparatoreData(u'.'); }
 };
 
 TEST_F(Richiesta, TheFirstFailingCheckIsReportedWithItsTextAndFocus) {

@@ -1,5 +1,5 @@
-#include "common/StampaElenco.h"
-#include "common/TrovaElenco.h"
+#include "common/interfaccia/StampaElenco.h"
+#include "common/nucleo/TrovaElenco.h"
 #include "summaries/MenuRiepLavoro.h"
 #include "summaries/RiepLavoro.h"
 #include "tests/summaries/FinestreRichiesta.h"
@@ -65,7 +65,7 @@ TEST_F(Incassi, TheStatementListsTheReceiptsOfTheKeysInCalendarOrder) {
             EXPECT_EQ(testoDi(f, "lblConta"), c.conta);
             EXPECT_EQ(testoDi(f, "lblIntervallo"), "Dal   01/01/2026   al   01/03/2026");
             EXPECT_EQ(testoDi(f, "lblTotCosti"), c.totale);
-            EXPECT_TRUE(haIlFuoco(controllo(f, "txtTrova")));
+            EXPECT_TRUE(HaIlFuoco(ControlloDi(f, "txtTrova")));
         });
         frmMenuRiepLavoro->close();
     }
@@ -73,23 +73,17 @@ TEST_F(Incassi, TheStatementListsTheReceiptsOfTheKeysInCalendarOrder) {
 
 TEST_F(Incassi, HelpAndCloseHideTheWaitLabel) {
     riepilogo("", "", [&](QWidget* f) {
-        QString titolo;
-        qsizetype paragrafi = 0;
-        allaFinestraModale([&](QWidget* guida) {
-            titolo = testoDi(guida, "lblTitolo");
-            paragrafi =
-                controllo<QPlainTextEdit>(guida, "txtGuida")->toPlainText().split("\n\n").size();
-        });
-        clic(f, "imgGuida");
-        EXPECT_EQ(titolo, "Applicazione Riepilogo Incassi.");
-        EXPECT_EQ(paragrafi, 4);
+        const Guida guida = guidaDi(f, "imgGuida");
+        EXPECT_EQ(guida.titolo, "Applicazione Riepilogo Incassi.");
+        EXPECT_EQ(guida.paragrafi, 4);
 
-        EXPECT_TRUE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
-        clic(f, "btnEsci");
+        EXPECT_TRUE(ControlloDi(frmMenuRiepLavoro, "lblAttendere")->isVisible());
+        Clic(f, "btnEsci");
         EXPECT_FALSE(f->isVisible());
-        EXPECT_FALSE(controllo(frmMenuRiepLavoro, "lblAttendere")->isVisible());
         EXPECT_EQ(lista(f)->conta(), 0);
     });
+    // The request hides its own wait label once the statement has closed.
+    EXPECT_FALSE(ControlloDi(frmMenuRiepLavoro, "lblAttendere")->isVisible());
 }
 
 TEST_F(Incassi, TheLastKeyLivesOnFromOneStatementWindowToTheNext) {
@@ -113,7 +107,7 @@ TEST_F(Incassi, FindAndPrintRefuseAnEmptyStatement) {
         EXPECT_EQ(lista(f)->conta(), 0);
         EXPECT_EQ(testoDi(f, "lblTotCosti"), "0,00");
         trova(f, "ross");
-        clic(f, "btnStampa");
+        Clic(f, "btnStampa");
     }));
     EXPECT_TRUE(QFile::exists(file("2025.ric"))) << "a missing archive is created empty";
     ASSERT_EQ(ui.eventi().size(), 2);
@@ -128,14 +122,14 @@ TEST_F(Incassi, PrintAsksFirstThenPrintsTitleLinesSeparatorIntervalAndTotal) {
     QStringList righe;
     riepilogo("ross", "", [&](QWidget* f) {
         righe = Righe(lista(f)->voci());
-        clic(f, "btnStampa");
+        Clic(f, "btnStampa");
         ASSERT_EQ(ui.eventi().size(), 1) << "No prints nothing";
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Domanda);
         EXPECT_EQ(ui.ultimo().testo, DomandaStampaRiepilogo);
 
         ui.rispondiDomanda(true);
         ui.rispondiStampa(pdf);
-        clic(f, "btnStampa");
+        Clic(f, "btnStampa");
         EXPECT_EQ(ui.ultimo().tipo, Tipo::DialogoStampa);
     });
 

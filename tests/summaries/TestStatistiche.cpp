@@ -21,22 +21,22 @@ class Statistiche : public Finestre {
 protected:
     void mostra() {
         frmStatistiche->show();
-        attiva(frmStatistiche);
+        Attiva(frmStatistiche);
     }
     // Types the year over the proposed one and presses Apri.
     void apri(const QString& anno) {
         anno_()->clear();
-        digita(anno_(), anno);
-        clic(frmStatistiche, "btnApri");
+        Digita(anno_(), anno);
+        Clic(frmStatistiche, "btnApri");
     }
-    QLineEdit* anno_() const { return controllo<QLineEdit>(frmStatistiche, "txtAnno"); }
-    Grafico* grafico() const { return controllo<Grafico>(frmStatistiche, "ChartStats"); }
+    QLineEdit* anno_() const { return ControlloDi<QLineEdit>(frmStatistiche, "txtAnno"); }
+    Grafico* grafico() const { return ControlloDi<Grafico>(frmStatistiche, "ChartStats"); }
     QString testo(const char* nome) const {
-        return controllo<QLabel>(frmStatistiche, nome)->text();
+        return ControlloDi<QLabel>(frmStatistiche, nome)->text();
     }
     bool suGrafico() const {
-        return controllo(frmStatistiche, "panContainer")->isVisible() &&
-               !controllo(frmStatistiche, "panAvvio")->isVisible();
+        return ControlloDi(frmStatistiche, "panContainer")->isVisible() &&
+               !ControlloDi(frmStatistiche, "panAvvio")->isVisible();
     }
     static QList<double> valori(const Grafico* g) {
         QList<double> v;
@@ -51,14 +51,14 @@ TEST_F(Statistiche, ShowingStartsOnTheYearPanelAndEnterOnlyMovesToApri) {
     mostra();
     EXPECT_EQ(anno_()->text(), "2026");
     EXPECT_EQ(anno_()->maxLength(), 4);
-    EXPECT_TRUE(haIlFuoco(anno_()));
+    EXPECT_TRUE(HaIlFuoco(anno_()));
     EXPECT_FALSE(suGrafico());
 
-    digita(anno_(), "x");
+    Digita(anno_(), "x");
     QTest::keyClick(anno_(), Qt::Key_Return);
 
     EXPECT_EQ(anno_()->text(), "2026");
-    EXPECT_TRUE(haIlFuoco(controllo(frmStatistiche, "btnApri")));
+    EXPECT_TRUE(HaIlFuoco(ControlloDi(frmStatistiche, "btnApri")));
     EXPECT_FALSE(suGrafico());
     EXPECT_FALSE(QFile::exists(file("2026.ric")));
 }
@@ -113,7 +113,7 @@ TEST_F(Statistiche, ApriShowsTheYearsTwelvePointsOrStaysOnTheYearPanel) {
         EXPECT_EQ(ui.testi(), c.avviso ? QStringList{"Attenzione: indicare l'anno solare "
                                                      "utilizzando quattro cifre."}
                                        : QStringList{});
-        EXPECT_EQ(haIlFuoco(anno_()), c.avviso);
+        EXPECT_EQ(HaIlFuoco(anno_()), c.avviso);
         EXPECT_EQ(suGrafico(), c.grafico);
         EXPECT_EQ(QFile::exists(file("2024.ric")), !c.avviso);
         if (!c.avviso) {
@@ -142,10 +142,10 @@ TEST_F(Statistiche, TheKindChosenStaysAfterClosingAndShowingAgain) {
     mostra();
     apri("2024");
     EXPECT_EQ(grafico()->tipo(), Grafico::Tipo::Barre);
-    clic(frmStatistiche, "btnTorta");
+    Clic(frmStatistiche, "btnTorta");
     ASSERT_EQ(grafico()->tipo(), Grafico::Tipo::Torta);
     EXPECT_EQ(grafico()->punti().size(), 12);
-    clic(frmStatistiche, "btnEsci");
+    Clic(frmStatistiche, "btnEsci");
 
     mostra();
     EXPECT_FALSE(suGrafico());
@@ -154,7 +154,7 @@ TEST_F(Statistiche, TheKindChosenStaysAfterClosingAndShowingAgain) {
     EXPECT_EQ(grafico()->tipo(), Grafico::Tipo::Torta);
     EXPECT_EQ(grafico()->punti().size(), 12);
 
-    clic(frmStatistiche, "btnBarre");
+    Clic(frmStatistiche, "btnBarre");
     EXPECT_EQ(grafico()->tipo(), Grafico::Tipo::Barre);
     EXPECT_EQ(grafico()->punti().size(), 12);
 }
@@ -164,11 +164,11 @@ TEST_F(Statistiche, ClosingShowsTheLauncher) {
         {"Esci",
          [this] {
              apri("2024");
-             clic(frmStatistiche, "btnEsci");
+             Clic(frmStatistiche, "btnEsci");
          }},
         {"exit picture of the year panel",
          [] {
-             clic(frmStatistiche, "imgEsci");
+             Clic(frmStatistiche, "imgEsci");
          }},
         {"title bar",
          [] {
@@ -229,7 +229,7 @@ TEST_F(Statistiche, PrintingAsksThenPrintsTheDialogsCopyCountOnLandscapePages) {
             ui.rispondiStampa(pdf);
         }
 
-        clic(frmStatistiche, "btnStampa");
+        Clic(frmStatistiche, "btnStampa");
 
         QList<Tipo> passi;
         for (const InterazioneProva::Evento& e : ui.eventi()) {
@@ -257,8 +257,8 @@ TEST_F(Statistiche, PrintingAsksThenPrintsTheDialogsCopyCountOnLandscapePages) {
 TEST_F(Statistiche, TheHintLineAndTheHelp) {
     QStringList guide;
     const auto guida = [&](const char* pulsante) {
-        alDialogo([&](QDialog* g) { guide << g->findChild<QLabel*>("lblTitolo")->text(); });
-        clic(frmStatistiche, pulsante);
+        AlDialogo([&] { Clic(frmStatistiche, pulsante); },
+                  [&](QDialog* g) { guide << g->findChild<QLabel*>("lblTitolo")->text(); });
     };
     mostra();
     guida("imgGuida");
@@ -277,7 +277,7 @@ TEST_F(Statistiche, TheHintLineAndTheHelp) {
     };
     EXPECT_EQ(testo("panInfo"), "Grafico statistico degli incassi annuali.");
     for (const auto& [nome, atteso] : suggerimenti) {
-        QTest::mouseMove(controllo(frmStatistiche, nome));
+        QTest::mouseMove(ControlloDi(frmStatistiche, nome));
         EXPECT_EQ(testo("panInfo"), atteso) << nome;
         QTest::mouseMove(grafico(), QPoint(3, 3));
         EXPECT_EQ(testo("panInfo"), "") << "the chart empties the line";

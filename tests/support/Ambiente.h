@@ -2,7 +2,7 @@
 // without windows and the scripted interaction layer.
 #pragma once
 
-#include "common/InterazioneProva.h"
+#include "common/interfaccia/InterazioneProva.h"
 #include "tests/support/AmbienteFile.h"
 
 class Ambiente : public AmbienteFile {

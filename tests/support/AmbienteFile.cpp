@@ -1,8 +1,8 @@
 #include "tests/support/AmbienteFile.h"
 
-#include "common/CartellaProgramma.h"
-#include "common/Formati.h"
-#include "common/Orologio.h"
+#include "common/nucleo/CartellaProgramma.h"
+#include "common/nucleo/Formati.h"
+#include "common/nucleo/Orologio.h"
 
 #include <QFile>
 
@@ -14,14 +14,14 @@
 #include <unistd.h>
 
 AmbienteFile::AmbienteFile() {
-    CartellaProgramma::imposta(cartella.path());
-    Orologio::imposta(momentoFisso());
-    Formati::impostaSeparatoreData(u'/');
+    CartellaProgramma::Imposta(cartella.path());
+    Orologio::Imposta(momentoFisso());
+    Formati::ImpostaSeparatoreData(u'/');
 }
 
 AmbienteFile::~AmbienteFile() {
-    CartellaProgramma::imposta({});
-    Orologio::imposta({});
+    CartellaProgramma::Imposta({});
+    Orologio::Imposta({});
 }
 
 QDateTime AmbienteFile::momentoFisso() {

@@ -2,7 +2,7 @@
 // would never write.
 #pragma once
 
-#include "common/Record.h"
+#include "common/nucleo/Record.h"
 
 #include <QByteArray>
 

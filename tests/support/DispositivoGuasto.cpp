@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-DispositivoGuasto::DispositivoGuasto(qint64 limite, QObject* genitore)
-    : QIODevice(genitore), limite_(limite) {}
+DispositivoGuasto::DispositivoGuasto(qint64 limite, QObject* proprietario)
+    : QIODevice(proprietario), limite_(limite) {}
 
 qint64 DispositivoGuasto::readData(char*, qint64) {
     return -1;

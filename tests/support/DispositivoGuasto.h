@@ -9,7 +9,7 @@
 class DispositivoGuasto : public QIODevice {
 public:
     // A device that takes limite bytes; it still has to be opened for writing.
-    explicit DispositivoGuasto(qint64 limite, QObject* genitore = nullptr);
+    explicit DispositivoGuasto(qint64 limite, QObject* proprietario = nullptr);
 
     // What was written before the failure.
     const QByteArray& scritti() const { return scritti_; }

@@ -1,6 +1,6 @@
 #include "tests/support/Finestre.h"
 
-#include "common/FinestraBase.h"
+#include "common/interfaccia/FinestraBase.h"
 #include "shell/Programma.h"
 
 #include <QApplication>

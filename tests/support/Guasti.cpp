@@ -1,6 +1,6 @@
 #include "tests/support/Guasti.h"
 
-#include "common/ChiamateSistema.h"
+#include "common/nucleo/ChiamateSistema.h"
 
 #include <atomic>
 #include <cerrno>
@@ -12,14 +12,14 @@ namespace {
 std::atomic<qint64> byteRimasti{0};
 std::atomic<int> numeroGuasti{0};
 
-int guasto(int errore) {
+int Guasto(int errore) {
     ++numeroGuasti;
     errno = errore;
     return -1;
 }
 
 // Writes what is left of the allowed bytes, then fails as a full disk does.
-qint64 concessi(size_t n) {
+qint64 Concessi(size_t n) {
     qint64 rimasti = byteRimasti.load();
     qint64 presi = 0;
     do {
@@ -28,22 +28,22 @@ qint64 concessi(size_t n) {
     return presi;
 }
 
-ssize_t scriviGuasto(int fd, const void* dati, size_t n) {
-    const qint64 presi = concessi(n);
-    return presi > 0 ? chiamateReali().scrivi(fd, dati, presi) : guasto(ENOSPC);
+ssize_t ScriviGuasto(int fd, const void* dati, size_t n) {
+    const qint64 presi = Concessi(n);
+    return presi > 0 ? ChiamateReali().scrivi(fd, dati, presi) : Guasto(ENOSPC);
 }
 
-ssize_t scriviInGuasto(int fd, const void* dati, size_t n, off_t posizione) {
-    const qint64 presi = concessi(n);
-    return presi > 0 ? chiamateReali().scriviIn(fd, dati, presi, posizione) : guasto(ENOSPC);
+ssize_t ScriviInGuasto(int fd, const void* dati, size_t n, off_t posizione) {
+    const qint64 presi = Concessi(n);
+    return presi > 0 ? ChiamateReali().scriviIn(fd, dati, presi, posizione) : Guasto(ENOSPC);
 }
 
-int sincronizzaGuasto(int) {
-    return guasto(EIO);
+int SincronizzaGuasto(int) {
+    return Guasto(EIO);
 }
 
-int rinominaGuasto(const char*, const char*) {
-    return guasto(EIO);
+int RinominaGuasto(const char*, const char*) {
+    return Guasto(EIO);
 }
 
 } // namespace
@@ -51,26 +51,26 @@ int rinominaGuasto(const char*, const char*) {
 GuastoDisco::GuastoDisco(Chiamata guasta, qint64 byteConcessi) {
     numeroGuasti = 0;
     byteRimasti = byteConcessi;
-    ChiamateSistema& chiamate = chiamateSistema();
+    ChiamateSistema& chiamate = ChiamateDiSistema();
     switch (guasta) {
     case Chiamata::Scrittura:
-        chiamate.scrivi = scriviGuasto;
-        chiamate.scriviIn = scriviInGuasto;
+        chiamate.scrivi = ScriviGuasto;
+        chiamate.scriviIn = ScriviInGuasto;
         break;
     case Chiamata::SincronizzazioneDati:
-        chiamate.sincronizzaDati = sincronizzaGuasto;
+        chiamate.sincronizzaDati = SincronizzaGuasto;
         break;
     case Chiamata::Rinomina:
-        chiamate.rinomina = rinominaGuasto;
+        chiamate.rinomina = RinominaGuasto;
         break;
     case Chiamata::SincronizzazioneCartella:
-        chiamate.sincronizzaCartella = sincronizzaGuasto;
+        chiamate.sincronizzaCartella = SincronizzaGuasto;
         break;
     }
 }
 
 GuastoDisco::~GuastoDisco() {
-    chiamateSistema() = chiamateReali();
+    ChiamateDiSistema() = ChiamateReali();
 }
 
 int GuastoDisco::guasti() {

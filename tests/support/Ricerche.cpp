@@ -1,7 +1,7 @@
 #include "tests/support/Ricerche.h"
 
-#include "common/Archivio.h"
-#include "common/ListaRisultati.h"
+#include "common/interfaccia/ListaRisultati.h"
+#include "common/nucleo/Archivio.h"
 #include "tests/support/Azioni.h"
 
 #include <QDialog>
@@ -15,25 +15,25 @@ void VerificaAperturaRicerca(QDialog* d, const QString& titolo, const char* prim
     EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a fixed border";
     EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 
-    auto* avvio = controllo(d, "panAvvio");
-    auto* risultati = controllo(d, "panContainer");
+    auto* avvio = ControlloDi(d, "panAvvio");
+    auto* risultati = ControlloDi(d, "panContainer");
     EXPECT_EQ(avvio->geometry(), risultati->geometry());
     EXPECT_TRUE(avvio->isVisible());
     EXPECT_FALSE(risultati->isVisible());
-    for (const char* nascosto : {"lblAttendere", "lblConta", "lblMemory"}) {
-        EXPECT_FALSE(controllo(d, nascosto)->isVisible()) << nascosto;
+    for (const char* nascosto : {"lblAttendere", "lblConta"}) {
+        EXPECT_FALSE(ControlloDi(d, nascosto)->isVisible()) << nascosto;
     }
-    EXPECT_TRUE(haIlFuoco(controllo(d, primoCriterio)));
+    EXPECT_TRUE(HaIlFuoco(ControlloDi(d, primoCriterio)));
 }
 
 void VerificaCatenaCriteri(QDialog* d, std::span<const char* const> criteri) {
     for (std::size_t volta = 0; volta <= criteri.size(); ++volta) {
         const char* attuale = criteri[volta % criteri.size()];
         SCOPED_TRACE(attuale);
-        auto* e = controllo<QLineEdit>(d, attuale);
-        ASSERT_TRUE(haIlFuoco(e));
+        auto* e = ControlloDi<QLineEdit>(d, attuale);
+        ASSERT_TRUE(HaIlFuoco(e));
         for (const char* nome : criteri) {
-            auto* f = controllo(d, QStringLiteral("eff") + QString::fromLatin1(nome + 3));
+            auto* f = ControlloDi(d, QStringLiteral("eff") + QString::fromLatin1(nome + 3));
             EXPECT_EQ(f->isVisible(), nome == attuale) << nome;
             if (nome == attuale) {
                 EXPECT_EQ(f->geometry(), e->geometry().adjusted(-4, -4, 4, 4));
@@ -47,21 +47,21 @@ void VerificaCatenaCriteri(QDialog* d, std::span<const char* const> criteri) {
 void VerificaAccessoNegato(QDialog* d, const InterazioneProva& ui, const char* criterio,
                            const QString& testo, const std::function<void()>& sblocca,
                            qsizetype trovate) {
-    auto* campo = controllo<QLineEdit>(d, criterio);
+    auto* campo = ControlloDi<QLineEdit>(d, criterio);
     campo->setFocus();
-    digita(campo, testo);
-    clic(d, "btnCerca");
+    Digita(campo, testo);
+    Clic(d, "btnCerca");
 
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::Messaggio);
     EXPECT_EQ(ui.ultimo().testo, MessaggioAccessoArchivio);
-    EXPECT_TRUE(controllo(d, "panAvvio")->isVisible());
-    EXPECT_FALSE(controllo(d, "panContainer")->isVisible());
-    EXPECT_TRUE(controllo(d, "lblAttendere")->isVisible());
+    EXPECT_TRUE(ControlloDi(d, "panAvvio")->isVisible());
+    EXPECT_FALSE(ControlloDi(d, "panContainer")->isVisible());
+    EXPECT_TRUE(ControlloDi(d, "lblAttendere")->isVisible());
     EXPECT_EQ(campo->text(), testo);
 
     sblocca();
-    clic(d, "btnCerca");
-    EXPECT_TRUE(controllo(d, "panContainer")->isVisible());
-    EXPECT_EQ(controllo<ListaRisultati>(d, "lstRecords")->conta(), trovate);
+    Clic(d, "btnCerca");
+    EXPECT_TRUE(ControlloDi(d, "panContainer")->isVisible());
+    EXPECT_EQ(ControlloDi<ListaRisultati>(d, "lstRecords")->conta(), trovate);
 }

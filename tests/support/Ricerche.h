@@ -3,7 +3,7 @@
 // over an archive that cannot be read.
 #pragma once
 
-#include "common/InterazioneProva.h"
+#include "common/interfaccia/InterazioneProva.h"
 
 #include <QString>
 #include <functional>

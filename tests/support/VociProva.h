@@ -2,8 +2,8 @@
 // with what a test expects, and a list made from texts.
 #pragma once
 
-#include "common/CodicePagina.h"
-#include "common/VociElenco.h"
+#include "common/nucleo/CodicePagina.h"
+#include "common/nucleo/VociElenco.h"
 
 #include <QList>
 #include <QStringList>
@@ -28,7 +28,7 @@ inline QList<qint64> Numeri(const VociElenco& voci) {
 inline VociElenco Voci(const QStringList& righe, const QList<qint64>& numeri = {}) {
     VociElenco voci;
     for (qsizetype i = 0; i < righe.size(); ++i) {
-        const std::optional<QByteArray> byte = CodicePagina::aWindows1252Esatto(righe[i]);
+        const std::optional<QByteArray> byte = CodicePagina::AWindows1252Esatto(righe[i]);
         if (!byte) {
             qFatal("not Windows-1252 text: %s", qPrintable(righe[i]));
         }
