@@ -1,7 +1,6 @@
 #include "common/nucleo/RigheElenco.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 

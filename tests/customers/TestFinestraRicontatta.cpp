@@ -8,7 +8,6 @@
 #include "tests/customers/ElenchiProva.h"
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Finestre.h"
-#include "tests/support/VociProva.h"
 
 #include <QCheckBox>
 #include <QDialog>

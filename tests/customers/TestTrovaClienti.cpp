@@ -12,7 +12,6 @@
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Finestre.h"
 #include "tests/support/Ricerche.h"
-#include "tests/support/VociProva.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -9,7 +9,6 @@
 #include "tests/receipts/FinestreRicevute.h"
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Ricerche.h"
-#include "tests/support/VociProva.h"
 
 #include <QDialog>
 #include <QFileInfo>
