@@ -5,16 +5,12 @@
 #include "common/nucleo/CartellaProgramma.h"
 #include "common/nucleo/Record.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <limits>
 #include <random>
 
 // A file in the benchmark's program folder: a temporary folder, removed at
@@ -198,21 +194,4 @@ inline void LetturaSemplice(benchmark::State& stato, const QString& percorso, in
         benchmark::DoNotOptimize(letti);
     }
     stato.SetBytesProcessed(stato.iterations() * QFile(percorso).size());
-}
-
-// The plain read's time in nanoseconds: the best of ten reads, taken once
-// per file, so that each reading can be told as a multiple of it.
-inline double TempoLettura(const QString& percorso, int dimensione) {
-    static QHash<QString, double> tempi;
-    if (!tempi.contains(percorso)) {
-        qint64 migliore = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 10; ++i) {
-            QElapsedTimer cronometro;
-            cronometro.start();
-            benchmark::DoNotOptimize(LeggiTutto(percorso, dimensione));
-            migliore = std::min(migliore, cronometro.nsecsElapsed());
-        }
-        tempi.insert(percorso, static_cast<double>(migliore));
-    }
-    return tempi.value(percorso);
 }
