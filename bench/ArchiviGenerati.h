@@ -5,16 +5,12 @@
 #include "common/nucleo/CartellaProgramma.h"
 #include "common/nucleo/Record.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <limits>
 #include <random>
 
 // A file in the benchmark's program folder: a temporary folder, removed at
@@ -129,6 +125,47 @@ private:
     std::mt19937 caso_;
 };
 
+// A receipt with the fill of a real archive: names with telephone, common
+// cars, plates, times, amounts and payment methods, all in 2026.
+inline TRicevuta RicevutaRealistica(DatiCasuali& dati, int i) {
+    static const QStringList pagamenti = {"Contanti", "Bancomat", "Carta di credito",
+                                          "Bonifico bancario"};
+    TRicevuta r;
+    const int giorno = dati.numero(1, 28);
+    const QString data = QStringLiteral("%1/%2/2026")
+                             .arg(giorno, 2, 10, QChar(u'0'))
+                             .arg(dati.numero(1, 12), 2, 10, QChar(u'0'));
+    r[TRicevuta::Data] = data;
+    r[TRicevuta::Veicolo] = dati.veicolo();
+    r[TRicevuta::Targa] = dati.targa();
+    const QString nome = dati.nome();
+    r[TRicevuta::Cliente] = nome + QStringLiteral(" (Tel. ") + dati.telefono() + u')';
+    r[TRicevuta::DataInizio] = data;
+    r[TRicevuta::DataFine] = data;
+    const int da = dati.numero(6, 12);
+    const int a = dati.numero(da + 1, 22);
+    r[TRicevuta::DaOre] = QStringLiteral("%1").arg(da, 2, 10, QChar(u'0'));
+    r[TRicevuta::DaMin] = QStringLiteral("%1").arg(dati.numero(0, 59), 2, 10, QChar(u'0'));
+    r[TRicevuta::AOre] = QStringLiteral("%1").arg(a, 2, 10, QChar(u'0'));
+    r[TRicevuta::AMin] = QStringLiteral("%1").arg(dati.numero(0, 59), 2, 10, QChar(u'0'));
+    r[TRicevuta::TotOre] = QString::number(a - da);
+    r[TRicevuta::Tariffa] = i % 7 == 0 ? QStringLiteral("2,50") : QStringLiteral("1,50");
+    r[TRicevuta::Sconto] = i % 10 == 0 ? QStringLiteral("1,00") : QStringLiteral("0,00");
+    const int euro = dati.numero(3, 40);
+    r[TRicevuta::Totale] =
+        QStringLiteral("%1,%2").arg(euro).arg(dati.numero(0, 99), 2, 10, QChar(u'0'));
+    r[TRicevuta::Pagamento] = dati.uno(pagamenti);
+    return r;
+}
+
+// A year of realistic receipts written into a file of the benchmark's
+// program folder, the same for every run; its path.
+inline QString AnnoRealistico(const QString& nome, int quante) {
+    return ArchivioGenerato(nome, quante, [dati = DatiCasuali()](int i) mutable {
+        return RicevutaRealistica(dati, i);
+    });
+}
+
 // Reads the whole file in blocks of 2048 records and does nothing with it;
 // the bytes read, -1 when the file cannot be read.
 inline qint64 LeggiTutto(const QString& percorso, int dimensione) {
@@ -157,21 +194,4 @@ inline void LetturaSemplice(benchmark::State& stato, const QString& percorso, in
         benchmark::DoNotOptimize(letti);
     }
     stato.SetBytesProcessed(stato.iterations() * QFile(percorso).size());
-}
-
-// The plain read's time in nanoseconds: the best of ten reads, taken once
-// per file, so that each reading can be told as a multiple of it.
-inline double TempoLettura(const QString& percorso, int dimensione) {
-    static QHash<QString, double> tempi;
-    if (!tempi.contains(percorso)) {
-        qint64 migliore = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 10; ++i) {
-            QElapsedTimer cronometro;
-            cronometro.start();
-            benchmark::DoNotOptimize(LeggiTutto(percorso, dimensione));
-            migliore = std::min(migliore, cronometro.nsecsElapsed());
-        }
-        tempi.insert(percorso, static_cast<double>(migliore));
-    }
-    return tempi.value(percorso);
 }

@@ -1,15 +1,18 @@
-// The customer search over 50,000 customer cards with the fill of a real
-// register (most fields short or empty), beside a plain read of the same
-// file in the same run. The counter "x_lettura" is each run's time over the
-// plain read's; the search is meant to stay within 1.5 times it. For
-// comparison, the same filter over every card decoded whole.
+// The customer search and the customers to recontact over 50,000 customer
+// cards with the fill of a real register (most fields short or empty), the
+// lines set into the list control, beside a plain read of the same file and
+// the same query in SQLite in the same run (Confronto.h). For comparison,
+// the same filter over every card decoded whole.
 #include "bench/ArchiviGenerati.h"
+#include "bench/BaseDati.h"
+#include "bench/Confronto.h"
+#include "bench/RigheSqlite.h"
+#include "common/interfaccia/ListaRisultati.h"
 #include "common/nucleo/Archivio.h"
 #include "common/nucleo/Testo.h"
 #include "customers/ClientiDaRicontattare.h"
 #include "customers/RicercaClienti.h"
 
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -52,81 +55,108 @@ TSchedaCliente Cliente(DatiCasuali& dati) {
     return s;
 }
 
-// The archive, written once.
-const QString& Archivio() {
-    static const QString percorso =
+struct Registro {
+    QString clienti =
         ArchivioGenerato(QStringLiteral("Contatti.qdv"), numeroClienti,
                          [dati = DatiCasuali()](int) mutable { return Cliente(dati); });
-    return percorso;
-}
+    BaseDati base{FileBenchmark(QStringLiteral("clienti.sqlite"))};
+    Registro() { base.carica<TSchedaCliente>(QStringLiteral("clienti"), clienti); }
+};
 
-// Runs a reading, timing it against the plain read.
-template <typename Lettura> void Misura(benchmark::State& stato, Lettura leggi) {
-    const QString& percorso = Archivio();
-    const double lettura = TempoLettura(percorso, TSchedaCliente::dimensione);
-    qint64 tempo = 0;
-    qsizetype righe = 0;
-    for (auto _ : stato) {
-        QElapsedTimer cronometro;
-        cronometro.start();
-        righe = leggi(percorso);
-        tempo += cronometro.nsecsElapsed();
-    }
-    stato.counters["righe"] = static_cast<double>(righe);
-    stato.counters["x_lettura"] =
-        static_cast<double>(tempo) / static_cast<double>(stato.iterations()) / lettura;
+Registro& RegistroComune() {
+    static Registro istanza;
+    return istanza;
 }
 
 void LetturaSemplice(benchmark::State& stato) {
-    ::LetturaSemplice(stato, Archivio(), TSchedaCliente::dimensione);
+    ::LetturaSemplice(stato, RegistroComune().clienti, TSchedaCliente::dimensione);
 }
 
-qsizetype Cerca(benchmark::State& stato, const QString& percorso, const FiltriClienti& filtri) {
-    const EsitoRicercaClienti esito = CercaClienti(percorso, filtri);
+// A reading of the customer lists with its lines set into the list control;
+// in SQLite, where given, the query with the lines built from its rows and
+// sorted as ours are.
+template <typename Lettura>
+void Elenco(benchmark::State& stato, Lettura leggi, TSchedaCliente::Campo coda,
+            const QString& condizione = {}, const QStringList& parametri = {}) {
+    ListaRisultati lista;
+    Interrogazione query(RegistroComune().base,
+                         QStringLiteral("SELECT %1, %2 FROM clienti WHERE %3")
+                             .arg(ColonneRigaCliente,
+                                  QString::fromLatin1(TSchedaCliente::campi[coda].nome),
+                                  condizione.isEmpty() ? QStringLiteral("1") : condizione));
+    Confronto confronto{RegistroComune().clienti, TSchedaCliente::dimensione,
+                        [&] {
+                            lista.impostaVoci(leggi(stato));
+                            lista.impostaLarghezzaVoce(1600);
+                            return lista.conta();
+                        },
+                        [&] {
+                            lista.svuota();
+                        }};
+    if (!condizione.isEmpty()) {
+        confronto.sqlite = [&] {
+            return RigheClienti(query, parametri, coda);
+        };
+        confronto.elencateNostre = [&] {
+            const VociElenco voci = leggi(stato);
+            return ElencateDa(voci);
+        };
+    }
+    Confronta(stato, confronto);
+}
+
+VociElenco Cerca(benchmark::State& stato, const FiltriClienti& filtri) {
+    EsitoRicercaClienti esito = CercaClienti(RegistroComune().clienti, filtri);
     if (!esito.accesso) {
         stato.SkipWithError("the archive could not be read");
     }
-    return esito.voci.size();
+    return std::move(esito.voci);
 }
 
-// One filter, the customer's name: about one card in twelve is listed.
+// One filter, the customer's name: about one card in twelve is listed. In
+// SQLite sought with instr in the lower-cased field (lower() changes A to Z
+// only, as ours does).
 void RicercaUnFiltro(benchmark::State& stato) {
     FiltriClienti filtri;
     filtri[0] = QStringLiteral("rossi");
-    Misura(stato, [&](const QString& percorso) { return Cerca(stato, percorso, filtri); });
+    Elenco(stato, [&](benchmark::State& s) { return Cerca(s, filtri); }, TSchedaCliente::Note,
+           QStringLiteral("instr(lower(Cliente), ?1) > 0"), {QStringLiteral("rossi")});
 }
 
 // Every filter blank: every card is listed.
 void RicercaTuttiVuoti(benchmark::State& stato) {
-    Misura(stato, [&](const QString& percorso) { return Cerca(stato, percorso, {}); });
+    Elenco(
+        stato, [](benchmark::State& s) { return Cerca(s, {}); }, TSchedaCliente::Note);
 }
 
+// The flag trimmed is "Sì": about one card in ten.
 void Ricontatta(benchmark::State& stato) {
-    Misura(stato, [](const QString& percorso) {
-        return LeggiClientiDaRicontattare(percorso).voci.size();
-    });
+    Elenco(
+        stato,
+        [](benchmark::State&) { return LeggiClientiDaRicontattare(RegistroComune().clienti).voci; },
+        TSchedaCliente::Questioni, QStringLiteral("trim(Ricontatta) = ?1"),
+        {TSchedaCliente::testoRicontatta(true)});
 }
 
 // The same filter over every card decoded whole, as a reading that decodes
 // everything would do it.
 void RicercaDecodificandoTutto(benchmark::State& stato) {
     const QString chiave = QStringLiteral("rossi");
-    Misura(stato, [&chiave](const QString& percorso) {
-        qsizetype trovati = 0;
-        ArchivioContatti(percorso).scorri([&](qint64, const TSchedaCliente& s) {
-            trovati += ContieneChiave(s[TSchedaCliente::Cliente], chiave);
-            return true;
-        });
-        return trovati;
-    });
+    Confronta(stato, {RegistroComune().clienti, TSchedaCliente::dimensione, [&chiave] {
+                          qsizetype trovati = 0;
+                          ArchivioContatti(RegistroComune().clienti)
+                              .scorri([&](qint64, const TSchedaCliente& s) {
+                                  trovati += ContieneChiave(s[TSchedaCliente::Cliente], chiave);
+                                  return true;
+                              });
+                          return trovati;
+                      }});
 }
 
 BENCHMARK(LetturaSemplice)->Unit(benchmark::kMillisecond);
-BENCHMARK(RicercaUnFiltro)->Unit(benchmark::kMillisecond);
-BENCHMARK(RicercaTuttiVuoti)->Unit(benchmark::kMillisecond);
-BENCHMARK(Ricontatta)->Unit(benchmark::kMillisecond);
-BENCHMARK(RicercaDecodificandoTutto)->Unit(benchmark::kMillisecond);
+BENCHMARK(RicercaUnFiltro)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RicercaTuttiVuoti)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Ricontatta)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RicercaDecodificandoTutto)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

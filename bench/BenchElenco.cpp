@@ -1,8 +1,8 @@
 // The printed list report of a long result list: the receipt lines built as
-// the list windows build them, and the report "Riepilogo dati" filled and
-// prepared into pages from those lines as the list print does it, without
-// the print dialog. Preparing should cost about as much a line whatever the
-// length of the list.
+// the list windows build them, from the records as stored, and the report
+// "Riepilogo dati" filled and prepared into pages from those lines as the
+// list print does it, without the print dialog. Preparing should cost about
+// as much a line whatever the length of the list.
 #include "common/interfaccia/StampaElenco.h"
 #include "common/nucleo/RigheElenco.h"
 
@@ -26,26 +26,28 @@ TRicevuta Ricevuta(int i) {
     return r;
 }
 
-QList<TRicevuta> Ricevute(qsizetype quante) {
-    QList<TRicevuta> elenco;
-    elenco.reserve(quante);
+// The records, one after the other, as an archive stores them.
+QByteArray Ricevute(qsizetype quante) {
+    QByteArray archivio;
+    archivio.reserve(quante * TRicevuta::dimensione);
     for (qsizetype i = 0; i < quante; ++i) {
-        elenco.append(Ricevuta(static_cast<int>(i)));
+        archivio += Codifica(Ricevuta(static_cast<int>(i)));
     }
-    return elenco;
+    return archivio;
 }
 
-QStringList Righe(const QList<TRicevuta>& elenco) {
-    QStringList risultato;
-    risultato.reserve(elenco.size());
-    for (const TRicevuta& r : elenco) {
-        risultato.append(RigaRicevuta(r));
+VociElenco Righe(const QByteArray& archivio) {
+    VociElenco voci;
+    for (qsizetype i = 0; i * TRicevuta::dimensione < archivio.size(); ++i) {
+        const VistaRecord<TRicevuta> vista(
+            QByteArrayView(archivio).sliced(i * TRicevuta::dimensione, TRicevuta::dimensione));
+        AccodaRigaRicevuta(voci, vista, i + 1);
     }
-    return risultato;
+    return voci;
 }
 
 void CostruisciRighe(benchmark::State& stato) {
-    const QList<TRicevuta> elenco = Ricevute(stato.range(0));
+    const QByteArray elenco = Ricevute(stato.range(0));
     for (auto _ : stato) {
         benchmark::DoNotOptimize(Righe(elenco));
     }
@@ -53,7 +55,7 @@ void CostruisciRighe(benchmark::State& stato) {
 }
 
 void PreparaRiepilogo(benchmark::State& stato) {
-    const QStringList elenco = Righe(Ricevute(stato.range(0)));
+    const VociElenco elenco = Righe(Ricevute(stato.range(0)));
     const QStringList totale{QStringLiteral("--------------------------"),
                              QStringLiteral("TOTALE:       1.234.567,89")};
     qsizetype pagine = 0;

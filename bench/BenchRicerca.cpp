@@ -1,106 +1,91 @@
-// The receipt search over a year of 100,000 receipts: with every criterion
-// blank (every receipt listed) and with one criterion, the lines built and
-// set into the list control, beside a plain read of the same file. The
-// counter "x_lettura" is each run's time over the plain read's.
+// The receipt search over a year of 100,000 receipts with the fill of a real
+// archive: with every criterion blank (every receipt listed) and with one
+// criterion, the lines built and set into the list control, beside a plain
+// read of the same file and the same query in SQLite in the same run
+// (Confronto.h).
 #include "bench/ArchiviGenerati.h"
+#include "bench/BaseDati.h"
+#include "bench/Confronto.h"
+#include "bench/RigheSqlite.h"
 #include "common/interfaccia/ListaRisultati.h"
 #include "receipts/RicercaRicevute.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int numeroRicevute = 100000;
 
-// A year of receipts with the fill of a real archive: names with telephone,
-// common cars, plates, times, amounts and payment methods.
-TRicevuta Ricevuta(DatiCasuali& dati, int i) {
-    static const QStringList pagamenti = {"Contanti", "Bancomat", "Carta di credito",
-                                          "Bonifico bancario"};
-    TRicevuta r;
-    const int giorno = dati.numero(1, 28);
-    const QString data = QStringLiteral("%1/%2/2026")
-                             .arg(giorno, 2, 10, QChar(u'0'))
-                             .arg(dati.numero(1, 12), 2, 10, QChar(u'0'));
-    r[TRicevuta::Data] = data;
-    r[TRicevuta::Veicolo] = dati.veicolo();
-    r[TRicevuta::Targa] = dati.targa();
-    const QString nome = dati.nome();
-    r[TRicevuta::Cliente] = nome + QStringLiteral(" (Tel. ") + dati.telefono() + u')';
-    r[TRicevuta::DataInizio] = data;
-    r[TRicevuta::DataFine] = data;
-    const int da = dati.numero(6, 12);
-    const int a = dati.numero(da + 1, 22);
-    r[TRicevuta::DaOre] = QStringLiteral("%1").arg(da, 2, 10, QChar(u'0'));
-    r[TRicevuta::DaMin] = QStringLiteral("%1").arg(dati.numero(0, 59), 2, 10, QChar(u'0'));
-    r[TRicevuta::AOre] = QStringLiteral("%1").arg(a, 2, 10, QChar(u'0'));
-    r[TRicevuta::AMin] = QStringLiteral("%1").arg(dati.numero(0, 59), 2, 10, QChar(u'0'));
-    r[TRicevuta::TotOre] = QString::number(a - da);
-    r[TRicevuta::Tariffa] = i % 7 == 0 ? QStringLiteral("2,50") : QStringLiteral("1,50");
-    r[TRicevuta::Sconto] = i % 10 == 0 ? QStringLiteral("1,00") : QStringLiteral("0,00");
-    const int euro = dati.numero(3, 40);
-    r[TRicevuta::Totale] =
-        QStringLiteral("%1,%2").arg(euro).arg(dati.numero(0, 99), 2, 10, QChar(u'0'));
-    r[TRicevuta::Pagamento] = dati.uno(pagamenti);
-    return r;
-}
+struct Anno {
+    QString ricevute = AnnoRealistico(QStringLiteral("2026.ric"), numeroRicevute);
+    BaseDati base{FileBenchmark(QStringLiteral("ricevute.sqlite"))};
+    Anno() { base.carica<TRicevuta>(QStringLiteral("ricevute"), ricevute); }
+};
 
-// The archive, written once.
-const QString& Archivio() {
-    static const QString percorso =
-        ArchivioGenerato(QStringLiteral("2026.ric"), numeroRicevute,
-                         [dati = DatiCasuali()](int i) mutable { return Ricevuta(dati, i); });
-    return percorso;
+Anno& AnnoComune() {
+    static Anno istanza;
+    return istanza;
 }
 
 void LetturaSemplice(benchmark::State& stato) {
-    ::LetturaSemplice(stato, Archivio(), TRicevuta::dimensione);
+    ::LetturaSemplice(stato, AnnoComune().ricevute, TRicevuta::dimensione);
 }
 
 // The search and the list filled; with a shown list, also its first paint.
-void Ricerca(benchmark::State& stato, const CriteriRicevute& criteri, bool mostrata) {
-    const QString& percorso = Archivio();
-    const double lettura = TempoLettura(percorso, TRicevuta::dimensione);
+// In SQLite, where given, the query of the same criteria with the lines
+// built from its rows.
+void Ricerca(benchmark::State& stato, const CriteriRicevute& criteri, bool mostrata,
+             const QString& condizione = {}, const QStringList& parametri = {}) {
     ListaRisultati lista;
     lista.resize(1000, 600);
     if (mostrata) {
         lista.show();
     }
-    qint64 righe = 0;
-    qint64 tempo = 0;
-    for (auto _ : stato) {
-        QElapsedTimer cronometro;
-        cronometro.start();
-        EsitoRicercaRicevute esito = CercaRicevute(percorso, criteri);
-        if (!esito.accesso) {
-            stato.SkipWithError("the archive could not be read");
-        }
-        righe = esito.voci.size();
-        lista.impostaVoci(std::move(esito.voci));
-        lista.impostaLarghezzaVoce(1600);
-        if (mostrata) {
-            lista.repaint();
-        }
-        tempo += cronometro.nsecsElapsed();
-        stato.PauseTiming();
-        lista.svuota();
-        stato.ResumeTiming();
+    Interrogazione query(
+        AnnoComune().base,
+        QStringLiteral("SELECT %1 FROM ricevute %2 ORDER BY numero")
+            .arg(ColonneRigaRicevuta,
+                 condizione.isEmpty() ? QString() : QStringLiteral("WHERE ") + condizione));
+    Confronto confronto{AnnoComune().ricevute, TRicevuta::dimensione,
+                        [&] {
+                            EsitoRicercaRicevute esito =
+                                CercaRicevute(AnnoComune().ricevute, criteri);
+                            if (!esito.accesso) {
+                                stato.SkipWithError("the archive could not be read");
+                            }
+                            lista.impostaVoci(std::move(esito.voci));
+                            lista.impostaLarghezzaVoce(1600);
+                            if (mostrata) {
+                                lista.repaint();
+                            }
+                            return lista.conta();
+                        },
+                        [&] {
+                            lista.svuota();
+                        }};
+    if (!mostrata) {
+        confronto.sqlite = [&] {
+            return RigheRicevute(query, parametri, false);
+        };
+        confronto.elencateNostre = [&] {
+            const EsitoRicercaRicevute esito = CercaRicevute(AnnoComune().ricevute, criteri);
+            return ElencateDa(esito.voci);
+        };
     }
-    stato.counters["righe"] = static_cast<double>(righe);
-    stato.counters["x_lettura"] =
-        static_cast<double>(tempo) / static_cast<double>(stato.iterations()) / lettura;
+    Confronta(stato, confronto);
 }
 
 void RicercaTuttiVuoti(benchmark::State& stato) {
     Ricerca(stato, {}, false);
 }
 
+// The customer: "rossi", about one receipt in twelve. In SQLite sought with
+// instr in the lower-cased field (lower() changes A to Z only, as ours does).
 void RicercaUnCriterio(benchmark::State& stato) {
     CriteriRicevute criteri;
-    criteri[1] = QStringLiteral("rossi"); // the customer
-    Ricerca(stato, criteri, false);
+    criteri[1] = QStringLiteral("rossi");
+    Ricerca(stato, criteri, false, QStringLiteral("instr(lower(Cliente), ?1) > 0"),
+            {QStringLiteral("rossi")});
 }
 
 void RicercaTuttiVuotiMostrata(benchmark::State& stato) {
@@ -108,8 +93,8 @@ void RicercaTuttiVuotiMostrata(benchmark::State& stato) {
 }
 
 BENCHMARK(LetturaSemplice)->Unit(benchmark::kMillisecond);
-BENCHMARK(RicercaTuttiVuoti)->Unit(benchmark::kMillisecond);
-BENCHMARK(RicercaUnCriterio)->Unit(benchmark::kMillisecond);
-BENCHMARK(RicercaTuttiVuotiMostrata)->Unit(benchmark::kMillisecond);
+BENCHMARK(RicercaTuttiVuoti)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RicercaUnCriterio)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RicercaTuttiVuotiMostrata)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,9 @@
 // Any bytes as a receipt and as a customer card: decoding reads nothing past
 // a field, every text fits its field and is trimmed, and storing what was
-// read and reading it again gives the same texts.
+// read and reading it again gives the same texts; the list line written from
+// the bytes as stored is the line of the texts read.
 #include "common/nucleo/Record.h"
+#include "common/nucleo/RigheElenco.h"
 #include "common/nucleo/Testo.h"
 #include "fuzz/Verifica.h"
 
@@ -9,6 +11,20 @@
 #include <cstring>
 
 namespace {
+
+void VerificaRighe(QByteArrayView byte, const TRicevuta& letto) {
+    VociElenco voci;
+    AccodaRigaRicevuta(voci, VistaRecord<TRicevuta>(byte), 1);
+    VERIFICA(voci.riga(0) == RigaRicevuta(letto));
+}
+
+void VerificaRighe(QByteArrayView byte, const TSchedaCliente& letto) {
+    for (const TSchedaCliente::Campo coda : {TSchedaCliente::Note, TSchedaCliente::Questioni}) {
+        VociElenco voci;
+        AccodaRigaElenco(voci, VistaRecord<TSchedaCliente>(byte), coda, 1);
+        VERIFICA(voci.riga(0) == RigaElenco(letto, coda));
+    }
+}
 
 template <typename Record> void Verifica(const std::uint8_t* dati, std::size_t dimensione) {
     // Exactly one record, so that reading past it shows as a fault.
@@ -31,6 +47,7 @@ template <typename Record> void Verifica(const std::uint8_t* dati, std::size_t d
         }
     }
     VERIFICA(Decodifica<Record>(scritto).valori == letto.valori);
+    VerificaRighe(byte, letto);
 }
 
 } // namespace

@@ -12,17 +12,12 @@ EsitoRicercaRicevute CercaRicevute(const QString& percorsoArchivio,
     }
     EsitoRicercaRicevute esito;
     esito.criteriInUso = usati.inUso();
-    // One record serves every line, so its texts keep their buffers; only
-    // the fields of the line are decoded, and only for the receipts listed.
-    TRicevuta campi;
+    // The criteria are sought in the fields as stored, and the line of a
+    // receipt listed is written from them: nothing is decoded.
     const ArchivioRicevute archivio(percorsoArchivio);
     esito.accesso = archivio.scorriViste([&](qint64 numero, const VistaRecord<TRicevuta>& vista) {
         if (usati.soddisfatti(vista)) {
-            vista.leggi(CampiRigaRicevuta, campi);
-            QString riga;
-            riga.reserve(InizioImportoRigaRicevuta + 16);
-            AccodaRigaRicevuta(riga, campi);
-            esito.voci.aggiungi(std::move(riga), numero);
+            AccodaRigaRicevuta(esito.voci, vista, numero);
         }
         return true;
     });

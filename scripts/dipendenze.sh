@@ -12,6 +12,7 @@ PACCHETTI=(
     fonts-liberation fonts-dejavu-core
     qt6-translations-l10n qt6-l10n-tools xdg-utils desktop-file-utils
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsqlite3-dev # the benchmarks only: they time the same queries in SQLite
     poppler-utils clang-format libglib2.0-bin
     "$@"
 )

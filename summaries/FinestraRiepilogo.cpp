@@ -83,9 +83,7 @@ bool FinestraRiepilogo::costruisci(const QString& selezione) {
     EsitoRiepilogo esito =
         LeggiRiepilogo({archivio_, anno_, tipo_.periodicita, selezione, ui->titTipologia->text()});
     const QString conteggio = esito.testoConteggio();
-    VociElenco voci;
-    voci.righe = std::move(esito.righe);
-    ui->lstRecords->impostaVoci(std::move(voci));
+    ui->lstRecords->impostaVoci(std::move(esito.voci));
     ui->titTipologia->setText(esito.titolo);
     ui->lblTotale->setText(esito.testoTotale);
     if (!esito.completa()) {

@@ -31,20 +31,25 @@ IncassiAnno LeggiIncassiMensili(const QString& anno) {
 
     std::array<double, 12> somme{};
     bool numeri = true;
-    const bool letto =
-        ArchivioRicevute(lettura.percorso).scorri([&](qint64, const TRicevuta& ricevuta) {
-            const QString& data = ricevuta[TRicevuta::Data];
-            const int m = NumeroMesePezzo(Pezzo(data, 3, 2)) - 1;
-            if (m < 0 || Pezzo(data, 6, 4) != annoTagliato) {
-                return true;
-            }
-            const auto importo = LeggiDecimale(ricevuta[TRicevuta::Totale]);
-            numeri = importo.has_value();
-            if (numeri) {
-                somme[m] += *importo;
-            }
-            return numeri;
-        });
+    // Only the date and the amount are decoded, each into a text that keeps
+    // its buffer; the amount only for a receipt of the year.
+    QString data;
+    QString totale;
+    const ArchivioRicevute archivio(lettura.percorso);
+    const bool letto = archivio.scorriViste([&](qint64, const VistaRecord<TRicevuta>& ricevuta) {
+        ricevuta.leggi(TRicevuta::Data, data);
+        const int m = NumeroMesePezzo(Pezzo(data, 3, 2)) - 1;
+        if (m < 0 || Pezzo(data, 6, 4) != annoTagliato) {
+            return true;
+        }
+        ricevuta.leggi(TRicevuta::Totale, totale);
+        const auto importo = LeggiDecimale(totale);
+        numeri = importo.has_value();
+        if (numeri) {
+            somme[m] += *importo;
+        }
+        return numeri;
+    });
     for (std::size_t m = 0; m < somme.size(); ++m) {
         lettura.totali[m] = ScriviNumero(somme[m]);
     }

@@ -7,31 +7,7 @@
 #include "common/nucleo/Testo.h"
 #include "summaries/SommaImporti.h"
 
-#include <algorithm>
-#include <span>
-
-namespace {
-
-static_assert(CampiRigaRicevuta[0] == TRicevuta::Data);
-
-struct RigaDatata {
-    qint64 giorno; // Julian day of the issue date
-    RigaIncasso riga;
-};
-
-// By the calendar day, then by what follows the date column, so that the
-// way a date is written does not order the lines of one day.
-void Ordina(std::vector<RigaDatata>& righe) {
-    std::stable_sort(righe.begin(), righe.end(), [](const RigaDatata& a, const RigaDatata& b) {
-        if (a.giorno != b.giorno) {
-            return a.giorno < b.giorno;
-        }
-        return ConfrontaSenzaMaiuscole(QStringView(a.riga.testo).sliced(FineDataRigaRicevuta),
-                                       QStringView(b.riga.testo).sliced(FineDataRigaRicevuta)) < 0;
-    });
-}
-
-} // namespace
+#include <vector>
 
 EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta) {
     EsitoIncassi esito;
@@ -44,7 +20,7 @@ EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta) {
 
     const std::optional<QDate> inizio = LeggiData(richiesta.dataInizio, u'/');
     const std::optional<QDate> fine = LeggiData(richiesta.dataFine, u'/');
-    std::vector<RigaDatata> righe;
+    std::vector<qint64> giorni; // the Julian day of each line's issue date
     SommaImporti somma;
 
     const auto ferma = [&esito](EsitoIncassi::Fine motivo, qint64 numero) {
@@ -52,7 +28,8 @@ EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta) {
         esito.recordArresto = numero;
         return false;
     };
-    // One record serves every receipt, so its texts keep their buffers.
+    // One record serves every receipt, so its texts keep their buffers: the
+    // date and the amount, the only fields decoded.
     TRicevuta r;
     const ArchivioRicevute archivio(Taglia(richiesta.archivio));
     const bool letto =
@@ -76,9 +53,11 @@ EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta) {
             if (*fine < *data) {
                 return true;
             }
-            // The other fields of the line, the amount among them.
-            vista.leggi(std::span(CampiRigaRicevuta).subspan(1), r);
-            righe.push_back({data->toJulianDay(), {RigaRicevuta(r), numero}});
+            // The line is written from the fields as stored; the amount is
+            // decoded to be summed.
+            AccodaRigaRicevuta(esito.voci, vista, numero);
+            giorni.push_back(data->toJulianDay());
+            vista.leggi(TRicevuta::Totale, r[TRicevuta::Totale]);
             return somma.aggiungi(r) || ferma(EsitoIncassi::Fine::ImportoNonNumerico, numero);
         });
     esito.totale = somma.totale();
@@ -86,11 +65,9 @@ EsitoIncassi LeggiIncassi(const RichiestaIncassi& richiesta) {
         esito.fine = EsitoIncassi::Fine::ErroreArchivio;
     }
 
-    Ordina(righe);
-    esito.righe.reserve(righe.size());
-    for (RigaDatata& riga : righe) {
-        esito.righe.push_back(std::move(riga.riga));
-    }
+    // By the calendar day, then by what follows the date column, so that
+    // the way a date is written does not order the lines of one day.
+    esito.voci.ordina(giorni, FineDataRigaRicevuta);
 
     esito.testoTotale = QStringLiteral("0,00");
     if (esito.completa()) {

@@ -3,8 +3,9 @@
 // calendar order with the sum of their amounts.
 #pragma once
 
+#include "common/nucleo/VociElenco.h"
+
 #include <QString>
-#include <vector>
 
 // What the request window hands over.
 struct RichiestaIncassi {
@@ -17,14 +18,6 @@ struct RichiestaIncassi {
     // The first and the last day, "dd/mm/yyyy" with '/'; both included.
     QString dataInizio;
     QString dataFine;
-};
-
-struct RigaIncasso {
-    QString testo;
-    // The record the line was built from, counted from 1.
-    qint64 numero = 0;
-
-    bool operator==(const RigaIncasso&) const = default;
 };
 
 struct EsitoIncassi {
@@ -46,11 +39,11 @@ struct EsitoIncassi {
     int criteri = 0;
     // The customer key trimmed, "- - -" without one (titTipologia).
     QString titolo;
-    // Ordered by the calendar date of issue, then by the rest of the line
-    // after the date column compared without regard to case; lines equal in
-    // that in archive order. After a stop, the lines read so far in the same
-    // order.
-    std::vector<RigaIncasso> righe;
+    // The lines, each with its record's number, ordered by the calendar date
+    // of issue, then by the rest of the line after the date column compared
+    // without regard to case; lines equal in that in archive order. After a
+    // stop, the lines read so far in the same order.
+    VociElenco voci;
     // The sum of the listed amounts, as stored, in a double.
     double totale = 0;
     // The total label (lblTotCosti): the amount text at 4 decimals after a

@@ -47,7 +47,7 @@ private:
 } // namespace
 
 QString EsitoRiepilogo::testoConteggio() const {
-    return QStringLiteral("Il presente riepilogo contiene %1 ricevute.").arg(righe.size());
+    return QStringLiteral("Il presente riepilogo contiene %1 ricevute.").arg(voci.size());
 }
 
 QString TitoloRiepilogo(const RichiestaRiepilogo& richiesta) {
@@ -72,27 +72,34 @@ EsitoRiepilogo LeggiRiepilogo(const RichiestaRiepilogo& richiesta) {
     bool datato = false;
     SommaImporti somma;
 
+    // One record serves every receipt, so its texts keep their buffers. Only
+    // the date is decoded, and the amount of a receipt listed; its line is
+    // written from the fields as stored.
+    TRicevuta r;
     const ArchivioRicevute archivio(Taglia(richiesta.archivio));
-    const bool letto = archivio.scorri([&](qint64 numero, const TRicevuta& r) {
-        const QStringView data = TagliaVista(r[TRicevuta::Data]);
-        if (data.isEmpty()) {
+    const bool letto =
+        archivio.scorriViste([&](qint64 numero, const VistaRecord<TRicevuta>& vista) {
+            vista.leggi(TRicevuta::Data, r[TRicevuta::Data]);
+            const QStringView data = r[TRicevuta::Data];
+            if (data.isEmpty()) {
+                return true;
+            }
+            datato = true;
+            // The year is characters 7 to 10 of the date, the month 4 and 5;
+            // the separators are not looked at.
+            if (TagliaVista(data.mid(6, 4)) != anno || (periodo && !periodo->ammette(data))) {
+                return true;
+            }
+            AccodaRigaRicevuta(esito.voci, vista, numero);
+            vista.leggi(TRicevuta::Totale, r[TRicevuta::Totale]);
+            if (!somma.aggiungi(r)) {
+                // The line stays; its amount is not in the total.
+                esito.fine = EsitoRiepilogo::Fine::ImportoNonNumerico;
+                esito.recordArresto = numero;
+                return false;
+            }
             return true;
-        }
-        datato = true;
-        // The year is characters 7 to 10 of the date, the month 4 and 5;
-        // the separators are not looked at.
-        if (TagliaVista(data.mid(6, 4)) != anno || (periodo && !periodo->ammette(data))) {
-            return true;
-        }
-        esito.righe.append(RigaRicevuta(r));
-        if (!somma.aggiungi(r)) {
-            // The line stays; its amount is not in the total.
-            esito.fine = EsitoRiepilogo::Fine::ImportoNonNumerico;
-            esito.recordArresto = numero;
-            return false;
-        }
-        return true;
-    });
+        });
     esito.totale = somma.totale();
 
     if (datato) {

@@ -3,10 +3,10 @@
 // order, with the sum of their amounts.
 #pragma once
 
+#include "common/nucleo/VociElenco.h"
 #include "summaries/PeriodiRiepilogo.h"
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 struct RichiestaRiepilogo {
@@ -36,7 +36,8 @@ struct EsitoRiepilogo {
     // The record whose amount stopped the reading, counted from 1.
     qint64 recordArresto = 0;
 
-    QStringList righe;
+    // The lines, each with its record's number.
+    VociElenco voci;
     // The sum of the amounts read, as stored, in a double.
     double totale = 0;
     // What the total label shows: after a complete reading the amount text

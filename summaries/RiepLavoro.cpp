@@ -55,11 +55,7 @@ void TfrmRiepLavoro::FormShow() {
     EsitoIncassi esito = LeggiIncassi(richiesta_);
     ui->lblConta->setText(QString::number(esito.criteri));
     ui->titTipologia->setText(esito.titolo);
-    VociElenco voci;
-    for (RigaIncasso& riga : esito.righe) {
-        voci.aggiungi(std::move(riga.testo), riga.numero);
-    }
-    ui->lstRecords->impostaVoci(std::move(voci));
+    ui->lstRecords->impostaVoci(std::move(esito.voci));
     ui->lblTotCosti->setText(esito.testoTotale);
     if (!esito.completa()) {
         // The lines read so far stay; the interval keeps its design text.

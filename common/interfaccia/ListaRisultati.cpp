@@ -1,6 +1,7 @@
 #include "common/interfaccia/ListaRisultati.h"
 
 #include "common/interfaccia/Interazione.h"
+#include "common/nucleo/CodicePagina.h"
 
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -21,16 +22,16 @@ ModelloRisultati::ModelloRisultati(QObject* proprietario)
 }
 
 int ModelloRisultati::rowCount(const QModelIndex& proprietario) const {
-    return proprietario.isValid() ? 0 : static_cast<int>(voci_.righe.size());
+    return proprietario.isValid() ? 0 : static_cast<int>(voci_.size());
 }
 
 QVariant ModelloRisultati::data(const QModelIndex& indice, int ruolo) const {
-    if (!indice.isValid() || indice.row() >= voci_.righe.size()) {
+    if (!indice.isValid() || indice.row() >= voci_.size()) {
         return {};
     }
     switch (ruolo) {
     case Qt::DisplayRole:
-        return voci_.righe[indice.row()];
+        return voci_.riga(indice.row());
     case Qt::FontRole:
         return carattere_;
     case Qt::ForegroundRole:
@@ -45,19 +46,25 @@ QVariant ModelloRisultati::data(const QModelIndex& indice, int ruolo) const {
 void ModelloRisultati::imposta(VociElenco voci) {
     beginResetModel();
     voci_ = std::move(voci);
-    voci_.numeri.resize(voci_.righe.size());
     caratteriMassimi_ = -1;
     larghezzaRighe_ = 0;
     misura(0);
     endResetModel();
 }
 
-void ModelloRisultati::aggiungi(const QString& riga, qint64 numero) {
-    const int n = static_cast<int>(voci_.righe.size());
+bool ModelloRisultati::aggiungi(QStringView riga, qint64 numero) {
+    // The lines are kept as Windows-1252 bytes: a text is taken only when
+    // the code page holds every character of it.
+    const std::optional<QByteArray> byte = CodicePagina::AWindows1252Esatto(riga);
+    if (!byte) {
+        return false;
+    }
+    const int n = static_cast<int>(voci_.size());
     beginInsertRows({}, n, n);
-    voci_.aggiungi(riga, numero);
+    voci_.aggiungi(QByteArrayView(*byte), numero);
     misura(n);
     endInsertRows();
+    return true;
 }
 
 void ModelloRisultati::svuota() {
@@ -66,10 +73,9 @@ void ModelloRisultati::svuota() {
 
 void ModelloRisultati::impostaLarghezzaVoce(int larghezza) {
     larghezzaVoce_ = larghezza;
-    misura(voci_.righe.size());
-    if (!voci_.righe.isEmpty()) {
-        emit dataChanged(index(0), index(static_cast<int>(voci_.righe.size()) - 1),
-                         {Qt::SizeHintRole});
+    misura(voci_.size());
+    if (!voci_.isEmpty()) {
+        emit dataChanged(index(0), index(static_cast<int>(voci_.size()) - 1), {Qt::SizeHintRole});
     }
 }
 
@@ -77,15 +83,17 @@ void ModelloRisultati::impostaLarghezzaVoce(int larghezza) {
 // font's metrics give its width once.
 void ModelloRisultati::misura(qsizetype daRiga) {
     qsizetype piuLunga = -1;
-    for (qsizetype i = daRiga; i < voci_.righe.size(); ++i) {
-        if (voci_.righe[i].size() > caratteriMassimi_) {
-            caratteriMassimi_ = voci_.righe[i].size();
+    // One byte a character: a line's length in bytes is its length in
+    // characters.
+    for (qsizetype i = daRiga; i < voci_.size(); ++i) {
+        if (voci_.byte(i).size() > caratteriMassimi_) {
+            caratteriMassimi_ = voci_.byte(i).size();
             piuLunga = i;
         }
     }
     if (piuLunga >= 0) {
         larghezzaRighe_ =
-            QFontMetrics(carattere_).horizontalAdvance(voci_.righe[piuLunga]) + marginiVoce;
+            QFontMetrics(carattere_).horizontalAdvance(voci_.riga(piuLunga)) + marginiVoce;
     }
     dimensioneVoce_ = QSize(std::max(larghezzaVoce_, larghezzaRighe_), altezzaRiga_);
 }
@@ -108,8 +116,8 @@ void ListaRisultati::impostaVoci(VociElenco voci) {
     modello_->imposta(std::move(voci));
 }
 
-void ListaRisultati::aggiungi(const QString& riga, qint64 numero) {
-    modello_->aggiungi(riga, numero);
+bool ListaRisultati::aggiungi(QStringView riga, qint64 numero) {
+    return modello_->aggiungi(riga, numero);
 }
 
 void ListaRisultati::svuota() {
@@ -144,7 +152,7 @@ void ListaRisultati::mouseDoubleClickEvent(QMouseEvent* evento) {
 
 void TrovaInLista(ListaRisultati& lista, const QString& testo, TipoElenco tipo) {
     const EsitoTrova esito =
-        TrovaSuccessiva(lista.righe(), lista.rigaSelezionata(), testo, UltimaChiave(tipo));
+        TrovaSuccessiva(lista.voci(), lista.rigaSelezionata(), testo, UltimaChiave(tipo));
     if (esito.elencoVuoto) {
         if (Regole(tipo).avvisoInformazione) {
             InterazioneCorrente().informazione(lista.window(), AvvisoElencoVuoto);

@@ -1,8 +1,9 @@
 // The list control of the result lists: a list view over a model of text
 // lines, each with the number of the record it came from. One row height
 // for every line, so that a list of a hundred thousand lines opens at once
-// and scrolls smoothly. The lines are shown exactly as built, in
-// "Courier New" 12 black, and scroll sideways.
+// and scrolls smoothly. The lines stay in their block of bytes (VociElenco)
+// and become text only for the rows the view shows, exactly as built, in
+// "Courier New" 12 black; they scroll sideways.
 //
 // In a window design it is a QListView promoted to ListaRisultati, header
 // "common/interfaccia/ListaRisultati.h".
@@ -26,12 +27,12 @@ public:
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
 
     void imposta(VociElenco voci);
-    void aggiungi(const QString& riga, qint64 numero);
+    // False, adding nothing, for a line with a character that Windows-1252
+    // cannot hold.
+    bool aggiungi(QStringView riga, qint64 numero);
     void svuota();
 
-    const QStringList& righe() const { return voci_.righe; }
-    // The record number of a row; 0 when there is no such row.
-    qint64 numero(qsizetype riga) const { return voci_.numeri.value(riga); }
+    const VociElenco& voci() const { return voci_; }
 
     // The width of every item; widened to the longest line so that no line
     // is cut.
@@ -57,14 +58,19 @@ public:
 
     // Sets every line in one go, with its record number.
     void impostaVoci(VociElenco voci);
-    // Adds one line at the end.
-    void aggiungi(const QString& riga, qint64 numero = 0);
+    // Adds one line at the end; false, adding nothing, for a line with a
+    // character that Windows-1252 cannot hold.
+    bool aggiungi(QStringView riga, qint64 numero = 0);
     void svuota();
 
-    const QStringList& righe() const { return modello_->righe(); }
-    qsizetype conta() const { return modello_->righe().size(); }
+    // The lines with their record numbers, as the find-next and the print
+    // read them.
+    const VociElenco& voci() const { return modello_->voci(); }
+    qsizetype conta() const { return voci().size(); }
+    // A row as text, as it is shown.
+    QString riga(qsizetype i) const { return voci().riga(i); }
     // The record number of a row; 0 when there is no such row.
-    qint64 numeroRecord(qsizetype riga) const { return modello_->numero(riga); }
+    qint64 numeroRecord(qsizetype riga) const { return voci().numero(riga); }
 
     // The selected row; -1 when none.
     qsizetype rigaSelezionata() const;

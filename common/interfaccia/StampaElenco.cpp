@@ -11,17 +11,27 @@ constexpr double altezzaRiga = 12.822;
 constexpr double spazioBanda = 10;
 } // namespace
 
-void CompilaElenco(Report& report, const QString& titolo, const QStringList& righe,
+void CompilaElenco(Report& report, const QString& titolo, const VociElenco& righe,
                    const QStringList& righeAggiunte) {
     report.impostaTesto(QStringLiteral("txtTitolo"), titolo);
-    const QStringList memo = righe + righeAggiunte;
-    report.impostaTesto(QStringLiteral("txtRiepilogo"), memo.join(u'\n'));
-    const double altezza = static_cast<double>(memo.size()) * altezzaRiga;
+    QString memo;
+    QString riga;
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        righe.riga(i, riga);
+        memo += riga;
+        memo += u'\n';
+    }
+    memo += righeAggiunte.join(u'\n');
+    if (righeAggiunte.isEmpty()) {
+        memo.chop(1); // no line after the last
+    }
+    report.impostaTesto(QStringLiteral("txtRiepilogo"), memo);
+    const double altezza = static_cast<double>(righe.size() + righeAggiunte.size()) * altezzaRiga;
     report.oggetto(QStringLiteral("txtRiepilogo")).posizione.setHeight(UnitaInMm(altezza));
     report.banda(QStringLiteral("MasterData")).altezza = UnitaInMm(altezza + spazioBanda);
 }
 
-Report PreparaElenco(const QString& titolo, const QStringList& righe,
+Report PreparaElenco(const QString& titolo, const VociElenco& righe,
                      const QStringList& righeAggiunte) {
     Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
     CompilaElenco(report, titolo, righe, righeAggiunte);
@@ -29,7 +39,7 @@ Report PreparaElenco(const QString& titolo, const QStringList& righe,
     return report;
 }
 
-void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& righe,
+void StampaElenco(QWidget* finestra, const QString& titolo, const VociElenco& righe,
                   const QStringList& righeAggiunte) {
     EseguiReport(finestra, [&] { PreparaElenco(titolo, righe, righeAggiunte).stampa(finestra); });
 }
@@ -46,5 +56,5 @@ void StampaLista(const ListaRisultati& lista, const QString& titolo,
             return;
         }
     }
-    StampaElenco(finestra, titolo, lista.righe(), righeAggiunte);
+    StampaElenco(finestra, titolo, lista.voci(), righeAggiunte);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/interfaccia/Report.h"
+#include "common/nucleo/VociElenco.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,20 +13,21 @@ class QWidget;
 
 // Fills the list report: the title, then one memo line for each list line
 // and each extra line, in order; the memo is as tall as its lines and its
-// band 10 units (1/96 inch) taller.
-void CompilaElenco(Report& report, const QString& titolo, const QStringList& righe,
+// band 10 units (1/96 inch) taller. The list's lines become text here, in
+// the memo.
+void CompilaElenco(Report& report, const QString& titolo, const VociElenco& righe,
                    const QStringList& righeAggiunte);
 
 // The list report "Riepilogo dati" filled and prepared into pages, ready to
 // print. Throws ErroreReport like the report layer.
-Report PreparaElenco(const QString& titolo, const QStringList& righe,
+Report PreparaElenco(const QString& titolo, const VociElenco& righe,
                      const QStringList& righeAggiunte);
 
 // Fills, prepares and prints the list report through the print dialog. The
 // title prints once on the first page, the lines across as many pages as
 // they need, the footer with the date once after them. A failure of the
 // report layer goes to the general error report; the window stays open.
-void StampaElenco(QWidget* finestra, const QString& titolo, const QStringList& righe,
+void StampaElenco(QWidget* finestra, const QString& titolo, const VociElenco& righe,
                   const QStringList& righeAggiunte);
 
 // What a list window does before it prints.

@@ -219,7 +219,10 @@ void RegistraFuori(const QString& percorso, const char* operazione, qint64 numer
                              .arg(lunghezza / dimensione));
 }
 
-constexpr qint64 recordPerBlocco = 2048;
+// How much a reading reads at a time, whatever the record size: as much as
+// 2048 receipts, about 1.5 MB. A larger block asks for more fresh memory at
+// every reading and is read no faster.
+constexpr qint64 bytePerBlocco = 2048 * TRicevuta::dimensione;
 
 } // namespace
 
@@ -272,7 +275,7 @@ std::optional<QByteArray> FileRecord::leggi(qint64 numero) const {
 }
 
 bool FileRecord::scorri(
-    const std::function<bool(qint64 numero, QByteArrayView record)>& visita) const {
+    const std::function<bool(qint64 primo, QByteArrayView blocco)>& visita) const {
     FileAperto file(percorso_);
     if (!file.aperto() || !file.bloccaLettura()) {
         return false;
@@ -282,6 +285,7 @@ bool FileRecord::scorri(
         return false;
     }
     const qint64 totale = *lunghezza / dimensione_;
+    const qint64 recordPerBlocco = std::max<qint64>(1, bytePerBlocco / dimensione_);
     QByteArray blocco(std::min(recordPerBlocco, totale) * dimensione_, Qt::Uninitialized);
     qint64 numero = 0;
     while (numero < totale) {
@@ -291,13 +295,11 @@ bool FileRecord::scorri(
             return false;
         }
         const qint64 interi = *letti / dimensione_;
-        for (qint64 i = 0; i < interi; ++i) {
-            ++numero;
-            if (!visita(numero,
-                        QByteArrayView(blocco.constData() + i * dimensione_, dimensione_))) {
-                return file.chiudi();
-            }
+        if (interi > 0 &&
+            !visita(numero + 1, QByteArrayView(blocco.constData(), interi * dimensione_))) {
+            return file.chiudi();
         }
+        numero += interi;
         if (interi < quanti) {
             break; // the file was cut short meanwhile
         }

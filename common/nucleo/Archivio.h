@@ -18,6 +18,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 
 inline const QString MessaggioAccessoArchivio = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
@@ -35,9 +36,10 @@ public:
     // Record n, counted from 1.
     std::optional<QByteArray> leggi(qint64 numero) const;
     // Hands every record to the visitor in file order, reading in large
-    // blocks; the visitor returns false to stop. False on a failure, after
-    // the records read so far were handed over.
-    bool scorri(const std::function<bool(qint64 numero, QByteArrayView record)>& visita) const;
+    // blocks, a block of whole records at a time with the number of its
+    // first record; the visitor returns false to stop. False on a failure,
+    // after the records read so far were handed over.
+    bool scorri(const std::function<bool(qint64 primo, QByteArrayView blocco)>& visita) const;
     // Writes a record after the last whole one; its number.
     std::optional<qint64> aggiungi(QByteArrayView record) const;
     // Writes record n in place; fails when there is no record n.
@@ -66,21 +68,30 @@ public:
         return Decodifica<Record>(*byte);
     }
 
-    bool scorri(const std::function<bool(qint64 numero, const Record& record)>& visita) const {
+    // Hands every record, decoded, to visita(qint64 numero, const Record&)
+    // in file order; visita returns false to stop. False on a failure.
+    template <typename Visita> bool scorri(Visita&& visita) const {
         // One record serves every visit, so its texts keep their buffers.
         Record record;
-        return file_.scorri([&visita, &record](qint64 numero, QByteArrayView byte) {
-            CodecRecord::DecodificaCampi(Record::campi, byte.data(), record.valori);
-            return visita(numero, record);
+        return scorriViste([&visita, &record](qint64 numero, const VistaRecord<Record>& vista) {
+            vista.leggi(record);
+            return visita(numero, std::as_const(record));
         });
     }
 
     // The same without decoding: each record as a view into the block read,
-    // for readers that decode only the fields they look at.
-    bool scorriViste(
-        const std::function<bool(qint64 numero, const VistaRecord<Record>& vista)>& visita) const {
-        return file_.scorri([&visita](qint64 numero, QByteArrayView byte) {
-            return visita(numero, VistaRecord<Record>(byte));
+    // handed to visita(qint64 numero, const VistaRecord<Record>&), for
+    // readers that decode only the fields they look at.
+    template <typename Visita> bool scorriViste(Visita&& visita) const {
+        return file_.scorri([&visita](qint64 primo, QByteArrayView blocco) {
+            for (qsizetype i = 0; i < blocco.size() / Record::dimensione; ++i) {
+                const VistaRecord<Record> vista(
+                    blocco.sliced(i * Record::dimensione, Record::dimensione));
+                if (!visita(primo + i, vista)) {
+                    return false;
+                }
+            }
+            return true;
         });
     }
 

@@ -52,6 +52,21 @@ char CarattereA1252(QChar c) {
     return '?';
 }
 
+QChar CarattereDa1252(char byte) {
+    return QChar(caratteri[static_cast<unsigned char>(byte)]);
+}
+
+std::optional<QByteArray> AWindows1252Esatto(QStringView testo) {
+    QByteArray byte(testo.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        byte[i] = CarattereA1252(testo[i]);
+        if (byte[i] == '?' && testo[i] != u'?') {
+            return std::nullopt;
+        }
+    }
+    return byte;
+}
+
 QByteArray AWindows1252(const QString& testo) {
     QByteArray byte(testo.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < testo.size(); ++i) {

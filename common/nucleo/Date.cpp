@@ -59,9 +59,10 @@ std::optional<QDate> LeggiData(const QString& testo, QChar s) {
     if (!l.numero(giorno, cifre) || !l.separatore(s) || !l.numero(mese, cifre)) {
         return std::nullopt;
     }
-    const int annoCorrente = Orologio::Oggi().year();
+    // The clock is asked only for a date without its year or with a short
+    // one: a reading of many full dates asks it nothing.
     if (l.fine()) {
-        anno = annoCorrente;
+        anno = Orologio::Oggi().year();
         cifreAnno = 4;
     } else {
         if (!l.separatore(s) || !l.numero(anno, cifreAnno)) {
@@ -73,7 +74,7 @@ std::optional<QDate> LeggiData(const QString& testo, QChar s) {
         }
     }
     if (cifreAnno <= 2) {
-        const int base = annoCorrente - 50;
+        const int base = Orologio::Oggi().year() - 50;
         anno += base / 100 * 100;
         if (anno < base) {
             anno += 100;

@@ -21,6 +21,18 @@ void CodificaCampi(std::span<const DefinizioneCampo> campi, std::span<const QStr
     }
 }
 
+QByteArrayView Tagliato(QByteArrayView testo) {
+    const char* primo = testo.data();
+    const char* fine = primo + testo.size();
+    while (primo < fine && static_cast<unsigned char>(*primo) <= 32) {
+        ++primo;
+    }
+    while (fine > primo && static_cast<unsigned char>(fine[-1]) <= 32) {
+        --fine;
+    }
+    return QByteArrayView(primo, fine - primo);
+}
+
 void DecodificaCampi(std::span<const DefinizioneCampo> campi, const char* record,
                      std::span<QString> valori) {
     for (std::size_t i = 0; i < campi.size(); ++i) {
@@ -28,17 +40,7 @@ void DecodificaCampi(std::span<const DefinizioneCampo> campi, const char* record
         const char* inizio = record + campo.offset;
         const int lunghezza =
             std::min(static_cast<int>(static_cast<unsigned char>(inizio[0])), campo.larghezza);
-        // Trimmed on the bytes: in Windows-1252 exactly the bytes up to 32
-        // are the characters up to 32.
-        const char* primo = inizio + 1;
-        const char* fine = primo + lunghezza;
-        while (primo < fine && static_cast<unsigned char>(*primo) <= 32) {
-            ++primo;
-        }
-        while (fine > primo && static_cast<unsigned char>(fine[-1]) <= 32) {
-            --fine;
-        }
-        CodicePagina::DaWindows1252(QByteArrayView(primo, fine), valori[i]);
+        CodicePagina::DaWindows1252(Tagliato(QByteArrayView(inizio + 1, lunghezza)), valori[i]);
     }
 }
 

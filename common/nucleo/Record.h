@@ -146,6 +146,11 @@ namespace CodecRecord {
 void CodificaCampi(std::span<const DefinizioneCampo> campi, std::span<const QString> valori,
                    char* record);
 
+// The bytes of a field without those of code 32 or less at both ends,
+// which in Windows-1252 are exactly the characters of code 32 or less: the
+// field trimmed as its text would be.
+QByteArrayView Tagliato(QByteArrayView testo);
+
 // Reads the fields of a record: each converted and trimmed. A length byte
 // above its width reads as the width.
 void DecodificaCampi(std::span<const DefinizioneCampo> campi, const char* record,

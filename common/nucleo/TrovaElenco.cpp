@@ -1,5 +1,6 @@
 #include "common/nucleo/TrovaElenco.h"
 
+#include "common/nucleo/ChiaveCampo.h"
 #include "common/nucleo/Testo.h"
 
 #include <array>
@@ -28,7 +29,7 @@ void SvuotaUltimaChiave(TipoElenco tipo, Svuotamento momento) {
     }
 }
 
-EsitoTrova TrovaSuccessiva(const QStringList& righe, qsizetype selezionata, const QString& testo,
+EsitoTrova TrovaSuccessiva(const VociElenco& righe, qsizetype selezionata, const QString& testo,
                            QString& ultimaChiave) {
     const qsizetype n = righe.size();
     if (n == 0) {
@@ -42,9 +43,10 @@ EsitoTrova TrovaSuccessiva(const QStringList& righe, qsizetype selezionata, cons
     // the selected line, which it tests last.
     const qsizetype primo = chiave == ultimaChiave ? selezionata + 1 : 0;
     ultimaChiave = chiave;
+    const ChiaveCampo cercata(testo);
     for (qsizetype i = 0; i < n; ++i) {
         const qsizetype riga = (primo + i) % n;
-        if (ContieneChiave(righe[riga], chiave)) {
+        if (cercata.in(righe.byte(riga))) {
             return {false, riga};
         }
     }

@@ -3,8 +3,9 @@
 // each list window, which decides whether a press starts from the top.
 #pragma once
 
+#include "common/nucleo/VociElenco.h"
+
 #include <QString>
-#include <QStringList>
 
 // The seven windows that show a result list.
 enum class TipoElenco {
@@ -56,9 +57,10 @@ struct EsitoTrova {
 
 // One press of find-next over the lines with the selected row (-1 for
 // none). The key is the typed text lower-cased, not trimmed, and it is
-// compared with every line lower-cased (the letters A to Z only). A new key
-// tests every line from the first; the key of the last press goes on after
-// the selected line and tests it last. The key becomes the last key, also
-// when nothing is found; an empty list leaves the last key as it was.
-EsitoTrova TrovaSuccessiva(const QStringList& righe, qsizetype selezionata, const QString& testo,
+// compared with every line lower-cased (the letters A to Z only), in the
+// lines' own bytes. A new key tests every line from the first; the key of
+// the last press goes on after the selected line and tests it last. The key
+// becomes the last key, also when nothing is found; an empty list leaves the
+// last key as it was.
+EsitoTrova TrovaSuccessiva(const VociElenco& righe, qsizetype selezionata, const QString& testo,
                            QString& ultimaChiave);

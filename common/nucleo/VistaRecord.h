@@ -46,6 +46,10 @@ public:
         }
     }
 
+    // Every field, into a record whose texts keep their buffers.
+    void leggi(Record& record) const {
+        CodecRecord::DecodificaCampi(Record::campi, byte_.data(), record.valori);
+    }
     // Every field.
     Record record() const { return Decodifica<Record>(byte_); }
 

@@ -1,23 +1,131 @@
 #include "common/nucleo/VociElenco.h"
 
-#include "common/nucleo/Testo.h"
+#include "common/nucleo/CodicePagina.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
-void OrdinaVoci(VociElenco& voci) {
-    std::vector<qsizetype> ordine(static_cast<std::size_t>(voci.righe.size()));
-    std::iota(ordine.begin(), ordine.end(), qsizetype{0});
-    const QStringList& righe = voci.righe;
-    std::stable_sort(ordine.begin(), ordine.end(), [&righe](qsizetype a, qsizetype b) {
-        return ConfrontaSenzaMaiuscole(righe[a], righe[b]) < 0;
-    });
-    VociElenco ordinate;
-    ordinate.righe.reserve(voci.righe.size());
-    ordinate.numeri.reserve(voci.righe.size());
-    for (const qsizetype i : ordine) {
-        ordinate.aggiungi(std::move(voci.righe[i]), voci.numeri.value(i));
+namespace {
+
+// The weight of each byte in the order of the sorted lists: the code of its
+// character, the letters a to z as their capitals.
+const std::array<char16_t, 256> pesi = [] {
+    std::array<char16_t, 256> tabella{};
+    for (std::size_t b = 0; b < tabella.size(); ++b) {
+        const char16_t c = CodicePagina::CarattereDa1252(static_cast<char>(b)).unicode();
+        tabella[b] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
     }
-    voci = std::move(ordinate);
+    return tabella;
+}();
+
+// The rank of each byte in that order, from 1: a byte of a smaller weight
+// has a smaller rank, bytes of one weight (a letter and its capital) share
+// theirs. 0 stands for the end of a line, before every character.
+const std::array<quint8, 256> ranghi = [] {
+    std::array<int, 256> byte{};
+    std::iota(byte.begin(), byte.end(), 0);
+    std::stable_sort(byte.begin(), byte.end(), [](int a, int b) { return pesi[a] < pesi[b]; });
+    std::array<quint8, 256> tabella{};
+    int rango = 0;
+    for (std::size_t i = 0; i < byte.size(); ++i) {
+        if (i == 0 || pesi[byte[i]] != pesi[byte[i - 1]]) {
+            ++rango;
+        }
+        tabella[byte[i]] = static_cast<quint8>(rango);
+    }
+    return tabella;
+}();
+
+// The first eight characters of a line as one number in the same order: of
+// two lines whose numbers differ, the smaller comes first; lines with equal
+// numbers are told apart by ConfrontaRighe.
+quint64 Prefisso(QByteArrayView riga) {
+    quint64 numero = 0;
+    for (qsizetype i = 0; i < 8; ++i) {
+        numero = numero << 8 | (i < riga.size() ? ranghi[static_cast<unsigned char>(riga[i])] : 0);
+    }
+    return numero;
+}
+
+} // namespace
+
+char* VociElenco::accoda(qsizetype n, qint64 numero) {
+    const qsizetype inizio = testo_.size();
+    testo_.resize(inizio + n);
+    voci_.append({static_cast<quint64>(inizio), static_cast<quint64>(std::min(n, lunghezzaMassima)),
+                  numero});
+    return testo_.data() + inizio;
+}
+
+void VociElenco::aggiungi(QByteArrayView riga, qint64 numero) {
+    char* p = accoda(riga.size(), numero);
+    if (!riga.isEmpty()) {
+        std::memcpy(p, riga.data(), riga.size());
+    }
+}
+
+QString VociElenco::riga(qsizetype i) const {
+    QString testo;
+    riga(i, testo);
+    return testo;
+}
+
+void VociElenco::riga(qsizetype i, QString& testo) const {
+    CodicePagina::DaWindows1252(byte(i), testo);
+}
+
+void VociElenco::ordina(std::span<const qint64> chiavi, qsizetype da) {
+    // The key and the first characters of each line, side by side: most
+    // comparisons end there, without reading the lines again.
+    struct Posto {
+        qint64 chiave;
+        quint64 prefisso;
+        qsizetype riga;
+    };
+    const auto resto = [this, da](qsizetype i) {
+        return byte(i).sliced(std::min(da, byte(i).size()));
+    };
+    std::vector<Posto> posti;
+    posti.reserve(static_cast<std::size_t>(size()));
+    for (qsizetype i = 0; i < size(); ++i) {
+        posti.push_back({chiavi.empty() ? 0 : chiavi[i], Prefisso(resto(i)), i});
+    }
+    std::stable_sort(posti.begin(), posti.end(), [&resto](const Posto& a, const Posto& b) {
+        if (a.chiave != b.chiave) {
+            return a.chiave < b.chiave;
+        }
+        if (a.prefisso != b.prefisso) {
+            return a.prefisso < b.prefisso;
+        }
+        return ConfrontaRighe(resto(a.riga), resto(b.riga)) < 0;
+    });
+    QList<Voce> ordinate;
+    ordinate.reserve(voci_.size());
+    for (const Posto& p : posti) {
+        ordinate.append(voci_[p.riga]);
+    }
+    voci_ = std::move(ordinate);
+}
+
+int ConfrontaRighe(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        // Lines of a sorted list share long beginnings: equal runs are
+        // skipped eight bytes at a time.
+        while (i + 8 <= n && std::memcmp(a.data() + i, b.data() + i, 8) == 0) {
+            i += 8;
+        }
+        if (i == n) {
+            break;
+        }
+        const int differenza = int(pesi[static_cast<unsigned char>(a[i])]) -
+                               int(pesi[static_cast<unsigned char>(b[i])]);
+        if (differenza != 0) {
+            return differenza;
+        }
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }

@@ -87,8 +87,8 @@ TEST_F(Ricontatta, TheCardsButtonListsTheCardsFlaggedSiSortedByTheirLines) {
                               "  Veicolo: " + QString(30, ' ') + "  Targa: " + QString(12, ' ') +
                               "  ";
         ASSERT_EQ(vuota.size(), 112);
-        EXPECT_EQ(lista(d)->righe()[0], vuota + "chiamare");
-        EXPECT_TRUE(lista(d)->righe()[3].endsWith("  fattura di aprile"));
+        EXPECT_EQ(lista(d)->riga(0), vuota + "chiamare");
+        EXPECT_TRUE(lista(d)->riga(3).endsWith("  fattura di aprile"));
 
         Clic(d, "btnChiudi");
         EXPECT_FALSE(d->isVisible());
@@ -103,7 +103,7 @@ TEST_F(Ricontatta, ADoubleClickLoadsTheRecordOfItsLineAndASaveOverwritesIt) {
         SCOPED_TRACE(numero);
         frmClienti->cmdNuovoClick();
         ricontatta([riga = riga](QDialog* d) {
-            ASSERT_EQ(lista(d)->righe()[1], lista(d)->righe()[2]);
+            ASSERT_EQ(lista(d)->riga(1), lista(d)->riga(2));
             DoppioClicRiga(lista(d), riga);
             EXPECT_FALSE(d->isVisible()) << "the double-click closes the window";
         });

@@ -4,6 +4,7 @@
 #include "customers/ElencoClienti.h"
 #include "tests/customers/ClientiProva.h"
 #include "tests/support/AmbienteFile.h"
+#include "tests/support/VociProva.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,8 +82,8 @@ TEST_F(RicercaClienti, ListsTheCustomersHoldingEveryFilterInUseSorted) {
         const EsitoRicercaClienti esito = CercaClienti(percorso, c.filtri);
         EXPECT_TRUE(esito.accesso) << c.nome;
         EXPECT_EQ(esito.criteriInUso, c.inUso) << c.nome;
-        EXPECT_EQ(esito.voci.numeri, c.numeri) << c.nome;
-        ASSERT_EQ(esito.voci.righe.size(), esito.voci.numeri.size()) << c.nome;
+        EXPECT_EQ(Numeri(esito.voci), c.numeri) << c.nome;
+        ASSERT_EQ(esito.voci.size(), Numeri(esito.voci).size()) << c.nome;
     }
 }
 
@@ -96,7 +97,7 @@ TEST_F(RicercaClienti, EachFilterLooksInItsOwnField) {
     for (int i = 0; i < NumeroFiltriClienti; ++i) {
         FiltriClienti f;
         f[i] = "CHIAVE";
-        EXPECT_EQ(CercaClienti(percorso, f).voci.numeri, QList<qint64>{i + 1})
+        EXPECT_EQ(Numeri(CercaClienti(percorso, f).voci), QList<qint64>{i + 1})
             << C::campi[CampiFiltriClienti[i]].nome;
     }
 }
@@ -106,7 +107,7 @@ TEST_F(RicercaClienti, FilterMeetsTheFieldAsStoredBlanksIncluded) {
         {ClienteProva({{C::Cliente, "x"}}), ClienteProva({{C::Cliente, "Mario Rossi"}})});
     ScriviCampoGrezzo(archivio, 1, C::Cliente, "Anna Rossi ");
     scriviFile("Contatti.qdv", archivio);
-    EXPECT_EQ(CercaClienti(percorso, filtri({{C::Cliente, "rossi "}})).voci.numeri,
+    EXPECT_EQ(Numeri(CercaClienti(percorso, filtri({{C::Cliente, "rossi "}})).voci),
               QList<qint64>{1});
 }
 
@@ -127,8 +128,8 @@ TEST_F(RicercaClienti, LineHoldsTheColumnsAndTheNotesAndEqualLinesKeepTheirRecor
                                         "Veicolo: Fiat Panda                      Targa: "
                                         "AB123CD       cliente  [abc]");
     EXPECT_EQ(riga.indexOf(u"cliente"), InizioCodaRigaElenco);
-    EXPECT_EQ(esito.voci.righe, QStringList({riga, riga}));
-    EXPECT_EQ(esito.voci.numeri, QList<qint64>({1, 3}));
+    EXPECT_EQ(Righe(esito.voci), QStringList({riga, riga}));
+    EXPECT_EQ(Numeri(esito.voci), QList<qint64>({1, 3}));
 }
 
 TEST_F(RicercaClienti, MissingArchiveIsCreatedAndListsNothing) {

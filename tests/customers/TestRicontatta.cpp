@@ -3,6 +3,7 @@
 #include "customers/ElencoClienti.h"
 #include "tests/customers/ClientiProva.h"
 #include "tests/support/AmbienteFile.h"
+#include "tests/support/VociProva.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ TEST_F(Ricontatta, ListsTheCardsFlaggedSiExactly) {
     scriviFile("Contatti.qdv", archivio);
     const EsitoRicontatta esito = LeggiClientiDaRicontattare(percorso);
     EXPECT_TRUE(esito.accesso);
-    EXPECT_EQ(esito.voci.numeri, attesi);
+    EXPECT_EQ(Numeri(esito.voci), attesi);
 }
 
 TEST_F(Ricontatta, LinesEndWithThePendingIssuesSortedByName) {
@@ -59,9 +60,9 @@ TEST_F(Ricontatta, LinesEndWithThePendingIssuesSortedByName) {
                           "  Veicolo: " + QString(30, u' ') + "  Targa: " + QString(12, u' ') +
                           "  ";
     ASSERT_EQ(vuota.size(), InizioCodaRigaElenco);
-    EXPECT_EQ(esito.voci.righe, QStringList({vuota + "chiamare", "Bianchi" + vuota.mid(7),
-                                             "rossi" + vuota.mid(5) + "fattura di marzo"}));
-    EXPECT_EQ(esito.voci.numeri, QList<qint64>({2, 3, 1}));
+    EXPECT_EQ(Righe(esito.voci), QStringList({vuota + "chiamare", "Bianchi" + vuota.mid(7),
+                                              "rossi" + vuota.mid(5) + "fattura di marzo"}));
+    EXPECT_EQ(Numeri(esito.voci), QList<qint64>({2, 3, 1}));
 }
 
 TEST_F(Ricontatta, MissingArchiveIsCreatedAndListsNothing) {

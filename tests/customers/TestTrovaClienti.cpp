@@ -278,7 +278,7 @@ TEST_F(TrovaClienti, TwoCustomersWithEqualLinesEachLoadTheirOwnRecord) {
         trova([riga = riga](QDialog* d) {
             cerca(d, {{"txtCliente", "verdi"}});
             ASSERT_EQ(lista(d)->conta(), 2);
-            ASSERT_EQ(lista(d)->righe()[0], lista(d)->righe()[1]);
+            ASSERT_EQ(lista(d)->riga(0), lista(d)->riga(1));
             DoppioClicRiga(lista(d), riga);
         });
         EXPECT_EQ(frmClienti->Numero(), numero);

@@ -4,6 +4,7 @@
 #include "common/nucleo/RigheElenco.h"
 #include "tests/support/AmbienteFile.h"
 #include "tests/support/CampoGrezzo.h"
+#include "tests/support/VociProva.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,10 +99,10 @@ TEST_F(RicercaRicevute, ListsTheReceiptsHoldingEveryCriterionInUse) {
         const EsitoRicercaRicevute esito = CercaRicevute(percorso, c.criteri);
         EXPECT_TRUE(esito.accesso);
         EXPECT_EQ(esito.criteriInUso, c.inUso);
-        EXPECT_EQ(esito.voci.numeri, c.numeri);
-        ASSERT_EQ(esito.voci.righe.size(), c.numeri.size());
+        EXPECT_EQ(Numeri(esito.voci), c.numeri);
+        ASSERT_EQ(esito.voci.size(), c.numeri.size());
         for (qsizetype i = 0; i < c.numeri.size(); ++i) {
-            EXPECT_EQ(esito.voci.righe[i], RigaRicevuta(scritte[c.numeri[i] - 1]));
+            EXPECT_EQ(esito.voci.riga(i), RigaRicevuta(scritte[c.numeri[i] - 1]));
         }
     }
 }
@@ -129,20 +130,20 @@ TEST_F(RicercaRicevute, CriteriaMeetTheFieldAsStoredBlanksIncluded) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(CercaRicevute(percorso, c.criteri).voci.numeri, c.numeri);
+        EXPECT_EQ(Numeri(CercaRicevute(percorso, c.criteri).voci), c.numeri);
     }
     // The lines show the fields trimmed.
     const EsitoRicercaRicevute tutte = CercaRicevute(percorso, {});
     for (qsizetype i = 0; i < scritte.size(); ++i) {
-        EXPECT_EQ(tutte.voci.righe[i], RigaRicevuta(scritte[i]));
+        EXPECT_EQ(tutte.voci.riga(i), RigaRicevuta(scritte[i]));
     }
 }
 
 TEST_F(RicercaRicevute, TwoReceiptsWithTheSameLineKeepTheirOwnNumbers) {
     const EsitoRicercaRicevute esito =
         CercaRicevute(percorso, criteri({{TRicevuta::Cliente, "verdi"}}));
-    ASSERT_EQ(esito.voci.numeri, (QList<qint64>{5, 6}));
-    EXPECT_EQ(esito.voci.righe[0], esito.voci.righe[1]);
+    ASSERT_EQ(Numeri(esito.voci), (QList<qint64>{5, 6}));
+    EXPECT_EQ(esito.voci.riga(0), esito.voci.riga(1));
 }
 
 TEST_F(RicercaRicevute, AYearWithoutArchiveCreatesItEmpty) {

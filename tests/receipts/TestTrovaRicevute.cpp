@@ -133,7 +133,7 @@ TEST_F(Trova, ListsTheReceiptsFoundInArchiveOrderWithTheCount) {
             ListaRisultati* l = lista(d);
             ASSERT_EQ(l->conta(), c.numeri.size());
             for (qsizetype i = 0; i < c.numeri.size(); ++i) {
-                EXPECT_EQ(l->righe()[i], RigaRicevuta(scritte[c.numeri[i] - 1])) << i;
+                EXPECT_EQ(l->riga(i), RigaRicevuta(scritte[c.numeri[i] - 1])) << i;
                 EXPECT_EQ(l->numeroRecord(i), c.numeri[i]) << i;
             }
         });
@@ -183,7 +183,7 @@ TEST_F(Trova, ADoubleClickLoadsTheRecordOfItsLineIntoTheCard) {
         trova([riga = riga](QDialog* d) {
             cerca(d, {{"txtCliente", "verdi"}});
             ASSERT_EQ(lista(d)->conta(), 2);
-            ASSERT_EQ(lista(d)->righe()[0], lista(d)->righe()[1]);
+            ASSERT_EQ(lista(d)->riga(0), lista(d)->riga(1));
             DoppioClicRiga(lista(d), riga);
             EXPECT_FALSE(d->isVisible()) << "the double-click closes the window";
         });

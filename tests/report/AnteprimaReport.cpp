@@ -11,6 +11,7 @@
 #include "receipts/StampaTagliando.h"
 #include "receipts/StampeScheda.h"
 #include "tests/report/SchedaProva.h"
+#include "tests/support/VociProva.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,7 @@ void Elenco(const QString& cartella) {
                      .arg(i, 5, 10, QLatin1Char('0'));
     }
     CompilaElenco(
-        report, QStringLiteral("Riepilogo ricevute e tagliandi"), righe,
+        report, QStringLiteral("Riepilogo ricevute e tagliandi"), Voci(righe),
         {QStringLiteral("--------------------------"), QStringLiteral("TOTALE:       1.234,50")});
     Esporta(report, cartella, QStringLiteral("riepilogo.pdf"));
 }

@@ -3,6 +3,7 @@
 #include "common/interfaccia/StampaElenco.h"
 #include "tests/report/LetturaPdf.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/VociProva.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ protected:
                          const QStringList& aggiunte = {}) {
         const QString pdf = file(QStringLiteral("elenco.pdf"));
         ui.rispondiStampa(pdf);
-        StampaElenco(&finestra, titolo, righe, aggiunte);
+        StampaElenco(&finestra, titolo, Voci(righe), aggiunte);
         return pdf;
     }
     QWidget finestra;
@@ -38,7 +39,7 @@ QStringList RigheNumerate(int quante) {
 
 TEST_F(Elenco, MemoAndBandGrowWithTheLines) {
     Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
-    CompilaElenco(report, QStringLiteral("Titolo"), RigheNumerate(98),
+    CompilaElenco(report, QStringLiteral("Titolo"), Voci(RigheNumerate(98)),
                   {QStringLiteral("---"), QStringLiteral("TOTALE:")});
     EXPECT_NEAR(report.oggetto(QStringLiteral("txtRiepilogo")).posizione.height(),
                 UnitaInMm(1282.2), 1e-9);
@@ -52,7 +53,7 @@ TEST_F(Elenco, MemoAndBandGrowWithTheLines) {
 TEST_F(Elenco, SplitMemoKeepsEveryLineWholeInsideItsBoxAndThePage) {
     for (const int righe : {100, 160, 213}) {
         Report report = Report::perNome(QStringLiteral("Riepilogo dati"));
-        CompilaElenco(report, QStringLiteral("Titolo"), RigheNumerate(righe), {});
+        CompilaElenco(report, QStringLiteral("Titolo"), Voci(RigheNumerate(righe)), {});
         report.prepara();
         qsizetype stampate = 0;
         for (const PaginaPronta& pagina : report.pagine()) {
@@ -73,7 +74,7 @@ TEST_F(Elenco, SplitMemoKeepsEveryLineWholeInsideItsBoxAndThePage) {
 TEST_F(Elenco, LinesOfALongListPrintOnceAndInOrderAcrossThePages) {
     for (const int righe : {53, 1000}) {
         const QStringList memo = RigheNumerate(righe) + QStringList{QStringLiteral("TOTALE:")};
-        const Report report = PreparaElenco(QStringLiteral("Titolo"), RigheNumerate(righe),
+        const Report report = PreparaElenco(QStringLiteral("Titolo"), Voci(RigheNumerate(righe)),
                                             {QStringLiteral("TOTALE:")});
         QStringList stampate;
         for (const PaginaPronta& pagina : report.pagine()) {
@@ -144,12 +145,10 @@ TEST_F(Elenco, HundredLinesSplitAcrossPagesWithTitleOnceAndFooterAfterTheLast) {
 
 TEST_F(Elenco, TheListCommandPrintsTheControlsLinesInTheOrderShown) {
     ListaRisultati lista(&finestra);
-    VociElenco voci;
-    for (const QString& riga : RigheNumerate(100)) {
-        voci.aggiungi(riga, 1);
-    }
-    std::reverse(voci.righe.begin(), voci.righe.end());
-    OrdinaVoci(voci);
+    QStringList righe = RigheNumerate(100);
+    std::reverse(righe.begin(), righe.end());
+    VociElenco voci = Voci(righe, QList<qint64>(righe.size(), 1));
+    voci.ordina();
     lista.impostaVoci(std::move(voci));
     const QString pdf = file(QStringLiteral("lista.pdf"));
     ui.rispondiStampa(pdf);
@@ -240,7 +239,7 @@ TEST_F(Elenco, FooterThatDoesNotFitAfterAFullPageGoesToTheNextPage) {
 
 TEST_F(Elenco, CancelledPrintDialogPrintsNothingAndShowsNoError) {
     ui.rispondiStampa(QString());
-    StampaElenco(&finestra, QStringLiteral("Titolo"), RigheNumerate(3), {});
+    StampaElenco(&finestra, QStringLiteral("Titolo"), Voci(RigheNumerate(3)), {});
     ASSERT_EQ(ui.eventi().size(), 1);
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::DialogoStampa);
 }
@@ -248,7 +247,7 @@ TEST_F(Elenco, CancelledPrintDialogPrintsNothingAndShowsNoError) {
 TEST_F(Elenco, ReportFailureReachesTheErrorReportAndTheWindowStaysOpen) {
     finestra.show();
     ui.rispondiStampa(file(QStringLiteral("manca/elenco.pdf")));
-    StampaElenco(&finestra, QStringLiteral("Titolo"), RigheNumerate(3), {});
+    StampaElenco(&finestra, QStringLiteral("Titolo"), Voci(RigheNumerate(3)), {});
     EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::ErroreGenerale);
     EXPECT_EQ(ui.ultimo().testo,
               QStringLiteral("Impossibile stampare il report \"Riepilogo dati\"."));

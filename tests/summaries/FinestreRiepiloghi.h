@@ -6,6 +6,7 @@
 #include "common/interfaccia/ListaRisultati.h"
 #include "tests/receipts/FinestreRicevute.h"
 #include "tests/summaries/RicevuteProva.h"
+#include "tests/support/VociProva.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -31,7 +32,7 @@ protected:
     // The customers of the listed lines, in the order shown.
     static QStringList clienti(const QWidget* finestra) {
         QStringList elenco;
-        for (const QString& riga : lista(finestra)->righe()) {
+        for (const QString& riga : Righe(lista(finestra)->voci())) {
             elenco << ClienteDellaRiga(riga);
         }
         return elenco;

@@ -4,6 +4,7 @@
 #include "summaries/RiepMensile.h"
 #include "summaries/RiepTrimestrale.h"
 #include "tests/summaries/FinestreRiepiloghi.h"
+#include "tests/support/VociProva.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -190,7 +191,7 @@ TEST_F(Riepiloghi, PrintedSummaryHoldsTitleLinesDashesAndTotal) {
         const QString pdf = file(QStringLiteral("riepilogo.pdf"));
         QStringList righe;
         apri("cmdRiepAnnuale", [&](QWidget* f) {
-            righe = lista(f)->righe();
+            righe = Righe(lista(f)->voci());
             ui.rispondiStampa(pdf);
             Clic(f, "btnStampa");
         });

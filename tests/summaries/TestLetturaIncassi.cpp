@@ -2,6 +2,7 @@
 #include "tests/summaries/RicevuteProva.h"
 #include "tests/support/AmbienteFile.h"
 #include "tests/support/CampoGrezzo.h"
+#include "tests/support/VociProva.h"
 
 #include <QFileInfo>
 
@@ -29,11 +30,8 @@ protected:
     }
 
     static std::vector<qint64> numeri(const EsitoIncassi& esito) {
-        std::vector<qint64> n;
-        for (const RigaIncasso& riga : esito.righe) {
-            n.push_back(riga.numero);
-        }
-        return n;
+        const QList<qint64> n = Numeri(esito.voci);
+        return {n.begin(), n.end()};
     }
 };
 
@@ -177,18 +175,19 @@ TEST_F(Incassi, KeysMeetTheFieldAsStoredBlanksIncluded) {
     }
     // The lines show the fields trimmed.
     const EsitoIncassi tutte = LeggiIncassi({file("2026.ric"), "", "", "01/01/2026", "31/12/2026"});
-    ASSERT_EQ(tutte.righe.size(), 2u);
-    EXPECT_EQ(ClienteDellaRiga(tutte.righe[0].testo), "Anna Rossi");
-    EXPECT_TRUE(tutte.righe[1].testo.contains(u"Targa: XY999ZZ   "));
+    ASSERT_EQ(tutte.voci.size(), 2);
+    EXPECT_EQ(ClienteDellaRiga(tutte.voci.riga(0)), "Anna Rossi");
+    EXPECT_TRUE(tutte.voci.riga(1).contains(u"Targa: XY999ZZ   "));
 }
 
 TEST_F(Incassi, EachLineIsTheReceiptLineOfItsRecord) {
     const EsitoIncassi esito = leggi("mario", "", "01/01/2026", "31/12/2026");
-    ASSERT_EQ(esito.righe.size(), 1u);
+    ASSERT_EQ(esito.voci.size(), 1);
     const QByteArray archivio = ArchivioProva(ricevute);
     const TRicevuta r =
         Decodifica<TRicevuta>(QByteArrayView(archivio).sliced(TRicevuta::dimensione));
-    EXPECT_EQ(esito.righe[0], (RigaIncasso{RigaRicevuta(r), 2}));
+    EXPECT_EQ(esito.voci.riga(0), RigaRicevuta(r));
+    EXPECT_EQ(esito.voci.numero(0), 2);
 }
 
 TEST_F(Incassi, TheTotalKeepsUpToFourDecimals) {
@@ -248,7 +247,7 @@ TEST_F(Incassi, AMissingArchiveIsCreatedEmpty) {
     const QString percorso = file("2031.ric");
     const EsitoIncassi esito = LeggiIncassi({percorso, "", "", "01/01/2031", "31/12/2031"});
     EXPECT_TRUE(esito.completa());
-    EXPECT_TRUE(esito.righe.empty());
+    EXPECT_TRUE(esito.voci.isEmpty());
     EXPECT_EQ(esito.testoTotale, "0,00");
     EXPECT_EQ(QFileInfo(percorso).size(), 0);
     EXPECT_TRUE(QFileInfo::exists(percorso));

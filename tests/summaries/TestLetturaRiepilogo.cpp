@@ -1,6 +1,8 @@
 #include "summaries/LetturaRiepilogo.h"
 #include "tests/summaries/RicevuteProva.h"
 #include "tests/support/AmbienteFile.h"
+#include "tests/support/CampoGrezzo.h"
+#include "tests/support/VociProva.h"
 
 #include <QFileInfo>
 
@@ -22,7 +24,7 @@ protected:
 
     static QStringList clienti(const EsitoRiepilogo& esito) {
         QStringList nomi;
-        for (const QString& riga : esito.righe) {
+        for (const QString& riga : Righe(esito.voci)) {
             nomi.append(ClienteDellaRiga(riga));
         }
         return nomi;
@@ -98,10 +100,36 @@ TEST_F(Riepilogo, TheAnnualReadingListsTheYearAndSumsItsAmounts) {
 
 TEST_F(Riepilogo, TheLinesAreTheReceiptLinesInArchiveOrder) {
     const EsitoRiepilogo esito = leggi({{"31/12/2026", "Z", "1,00"}, {"01/01/2026", "A", "2,00"}});
-    ASSERT_EQ(esito.righe.size(), 2);
+    ASSERT_EQ(esito.voci.size(), 2);
     TRicevuta r = Decodifica<TRicevuta>(ArchivioProva({{"31/12/2026", "Z", "1,00"}}));
-    EXPECT_EQ(esito.righe[0], RigaRicevuta(r));
-    EXPECT_EQ(ClienteDellaRiga(esito.righe[1]), "A");
+    EXPECT_EQ(esito.voci.riga(0), RigaRicevuta(r));
+    EXPECT_EQ(ClienteDellaRiga(esito.voci.riga(1)), "A");
+}
+
+TEST_F(Riepilogo, LineAndTotalReadTheFieldsAsTheWholeRecordDecodesThem) {
+    // Blanks around the texts and length bytes above the width, as another
+    // program or a damaged file may leave them, in fields of the line, of
+    // the total and of neither.
+    QByteArray archivio = ArchivioProva({{"05/03/2026", "A", "1,00"}, {"06/03/2026", "B", "2,00"}});
+    ScriviCampoGrezzo(archivio, 1, TRicevuta::Cliente, QByteArray(255, 'c'));
+    ScriviCampoGrezzo(archivio, 1, TRicevuta::DaOre, QByteArray(" 8 ", 3));
+    ScriviCampoGrezzo(archivio, 2, TRicevuta::Data, "06/03/2026 ");
+    ScriviCampoGrezzo(archivio, 2, TRicevuta::Totale, " 2,50 ");
+    ScriviCampoGrezzo(archivio, 2, TRicevuta::Pagamento, QByteArray(255, 'p'));
+    scriviFile("2026.ric", archivio);
+
+    const EsitoRiepilogo esito =
+        LeggiRiepilogo({file("2026.ric"), "2026", std::nullopt, {}, titoloAnnuale});
+    ASSERT_EQ(esito.fine, Fine::Completa);
+    ASSERT_EQ(esito.voci.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(esito.voci.riga(i), RigaRicevuta(Decodifica<TRicevuta>(archivio.sliced(
+                                          i * TRicevuta::dimensione, TRicevuta::dimensione))))
+            << i;
+    }
+    EXPECT_TRUE(
+        esito.voci.riga(0).startsWith(QStringLiteral("Data: 05/03/2026  ") + QString(45, u'c')));
+    EXPECT_EQ(esito.testoTotale, QStringLiteral("€ 3,50"));
 }
 
 TEST_F(Riepilogo, AnAmountThatIsNotANumberStopsTheReadingAfterItsLine) {
@@ -141,7 +169,7 @@ TEST_F(Riepilogo, AMissingArchiveIsCreatedEmpty) {
     const QString percorso = file("2031.ric");
     const EsitoRiepilogo esito = LeggiRiepilogo({percorso, "2031", std::nullopt, {}, "titolo"});
     EXPECT_TRUE(esito.completa());
-    EXPECT_TRUE(esito.righe.isEmpty());
+    EXPECT_TRUE(esito.voci.isEmpty());
     EXPECT_EQ(esito.testoTotale, QStringLiteral("€ 0,00"));
     EXPECT_EQ(esito.titolo, "titolo");
     EXPECT_TRUE(QFileInfo::exists(percorso));
@@ -155,7 +183,7 @@ TEST_F(Riepilogo, AnArchiveThatCannotBeOpenedStopsTheReading) {
     const EsitoRiepilogo esito =
         LeggiRiepilogo({file("2026.ric"), "2026", std::nullopt, {}, titoloAnnuale});
     EXPECT_EQ(esito.fine, Fine::ErroreArchivio);
-    EXPECT_TRUE(esito.righe.isEmpty());
+    EXPECT_TRUE(esito.voci.isEmpty());
     EXPECT_EQ(esito.testoTotale, "0,00");
     EXPECT_EQ(esito.titolo, titoloAnnuale);
 }

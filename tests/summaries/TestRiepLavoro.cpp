@@ -3,6 +3,7 @@
 #include "summaries/MenuRiepLavoro.h"
 #include "summaries/RiepLavoro.h"
 #include "tests/summaries/FinestreRichiesta.h"
+#include "tests/support/VociProva.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -120,7 +121,7 @@ TEST_F(Incassi, PrintAsksFirstThenPrintsTitleLinesSeparatorIntervalAndTotal) {
     const QString pdf = file(QStringLiteral("incassi.pdf"));
     QStringList righe;
     riepilogo("ross", "", [&](QWidget* f) {
-        righe = lista(f)->righe();
+        righe = Righe(lista(f)->voci());
         Clic(f, "btnStampa");
         ASSERT_EQ(ui.eventi().size(), 1) << "No prints nothing";
         EXPECT_EQ(ui.ultimo().tipo, Tipo::Domanda);

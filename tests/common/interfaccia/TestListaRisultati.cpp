@@ -1,5 +1,6 @@
 #include "common/interfaccia/ListaRisultati.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/VociProva.h"
 
 #include "ui_ProvaElenco.h"
 
@@ -32,19 +33,22 @@ protected:
     Ui::ProvaElenco progetto;
 };
 
-VociElenco Voci(const QStringList& righe) {
-    VociElenco v;
+// The lines with the record numbers 10, 20, 30, ...
+VociElenco VociNumerate(const QStringList& righe) {
+    QList<qint64> numeri;
     for (qsizetype i = 0; i < righe.size(); ++i) {
-        v.aggiungi(righe[i], 10 * (i + 1));
+        numeri.append(10 * (i + 1));
     }
-    return v;
+    return Voci(righe, numeri);
 }
 
 TEST_F(Lista, LinesAreShownExactlyAsBuiltInCourierNew12Black) {
     const QStringList righe = {"  rientrata  ", "", "\tcon tab "};
-    lista().impostaVoci(Voci(righe));
-    lista().aggiungi("   in coda ", 7);
-    EXPECT_EQ(lista().righe(), righe + QStringList{"   in coda "});
+    lista().impostaVoci(VociNumerate(righe));
+    EXPECT_TRUE(lista().aggiungi(u"   in coda ", 7));
+    EXPECT_FALSE(lista().aggiungi(u"fuori dalla tabella \u0101", 8))
+        << "a character Windows-1252 cannot hold";
+    EXPECT_EQ(Righe(lista().voci()), righe + QStringList{"   in coda "});
     ASSERT_EQ(lista().model()->rowCount(), 4);
     const QModelIndex prima = lista().model()->index(0, 0);
     EXPECT_EQ(prima.data().toString(), "  rientrata  ");
@@ -61,10 +65,10 @@ TEST_F(Lista, LinesAreShownExactlyAsBuiltInCourierNew12Black) {
 }
 
 TEST_F(Lista, SortedLinesKeepTheirRecordNumbers) {
-    VociElenco v = Voci({"verdi", "Bianchi", "rossi", "bianchi"});
-    OrdinaVoci(v);
+    VociElenco v = VociNumerate({"verdi", "Bianchi", "rossi", "bianchi"});
+    v.ordina();
     lista().impostaVoci(std::move(v));
-    EXPECT_EQ(lista().righe(), (QStringList{"Bianchi", "bianchi", "rossi", "verdi"}));
+    EXPECT_EQ(Righe(lista().voci()), (QStringList{"Bianchi", "bianchi", "rossi", "verdi"}));
     for (const auto& [riga, numero] : {std::pair{0, 20}, {1, 40}, {2, 30}, {3, 10}}) {
         EXPECT_EQ(lista().numeroRecord(riga), numero) << riga;
     }
@@ -75,7 +79,7 @@ TEST_F(Lista, DoubleClickOnARowGivesThatRow) {
     for (int i = 0; i < 200; ++i) {
         righe << QStringLiteral("riga %1").arg(i);
     }
-    lista().impostaVoci(Voci(righe));
+    lista().impostaVoci(VociNumerate(righe));
     QSignalSpy doppi(&lista(), &ListaRisultati::doppioClic);
 
     lista().selezionaRiga(150); // scrolls down there
@@ -86,7 +90,7 @@ TEST_F(Lista, DoubleClickOnARowGivesThatRow) {
     EXPECT_EQ(lista().rigaSelezionata(), 151);
 
     // Below the last line of a short list with nothing selected.
-    lista().impostaVoci(Voci({"sola"}));
+    lista().impostaVoci(VociNumerate({"sola"}));
     QTest::mouseDClick(lista().viewport(), Qt::LeftButton, {},
                        QPoint(20, lista().viewport()->height() - 5));
     ASSERT_EQ(doppi.size(), 2);
@@ -108,7 +112,7 @@ TEST_F(Lista, LongLinesScrollSideways) {
         SCOPED_TRACE(c.nome);
         const QString riga = QString(c.caratteri - 1, u'x') + u'Z';
         // As the windows do: the lines first, then the item width.
-        lista().impostaVoci(Voci({riga, "corta"}));
+        lista().impostaVoci(VociNumerate({riga, "corta"}));
         lista().impostaLarghezzaVoce(c.larghezzaVoce);
         QCoreApplication::processEvents();
         const int attesa = std::max(c.larghezzaVoce, larghezza(riga));
@@ -117,18 +121,18 @@ TEST_F(Lista, LongLinesScrollSideways) {
     }
 
     // A line added later that is longer than all the others widens the list.
-    lista().impostaVoci(Voci({"corta"}));
+    lista().impostaVoci(VociNumerate({"corta"}));
     lista().impostaLarghezzaVoce(1600);
     QCoreApplication::processEvents();
     const QString lunga = QString(300, u'x');
-    lista().aggiungi(lunga);
+    ASSERT_TRUE(lista().aggiungi(lunga));
     QCoreApplication::processEvents();
     EXPECT_GE(estensione(), larghezza(lunga));
 }
 
 TEST_F(Lista, FindNextSelectsTheLineOrShowsTheKindsNotice) {
     UltimaChiave(TipoElenco::TrovaRicevute).clear();
-    lista().impostaVoci(Voci({"uno", "DUE", "tre", "due"}));
+    lista().impostaVoci(VociNumerate({"uno", "DUE", "tre", "due"}));
     TrovaInLista(lista(), "due", TipoElenco::TrovaRicevute);
     EXPECT_EQ(lista().rigaSelezionata(), 1);
     TrovaInLista(lista(), "due", TipoElenco::TrovaRicevute);
@@ -152,7 +156,7 @@ TEST_F(Lista, AHundredThousandLinesOpenAndScrollToTheEnd) {
     for (int i = 0; i < 100000; ++i) {
         righe << QStringLiteral("riga %1").arg(i);
     }
-    lista().impostaVoci(Voci(righe));
+    lista().impostaVoci(VociNumerate(righe));
     lista().selezionaRiga(99999);
     QCoreApplication::processEvents();
     const QModelIndex ultima = lista().model()->index(99999, 0);

@@ -1,4 +1,6 @@
 #include "common/nucleo/RigheElenco.h"
+#include "tests/support/CampoGrezzo.h"
+#include "tests/support/VociProva.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +9,21 @@ namespace {
 TEST(RigheElenco, AColumnIsTheTrimmedTextCutOrFilledToItsWidth) {
     struct Caso {
         const char* nome;
-        QString testo;
+        QByteArray testo;
         qsizetype larghezza;
-        QString atteso;
+        QByteArray atteso;
     };
     const Caso casi[] = {
         {"shorter text filled", "ab", 5, "ab   "},
         {"longer text cut", "abcdefgh", 5, "abcde"},
         {"blanks at both ends go first", "  ab \t", 4, "ab  "},
         {"empty field is a column of blanks", "", 3, "   "},
-        {"an accented letter counts as one", QStringLiteral("ÈÈÈÈ"), 3, QStringLiteral("ÈÈÈ")},
+        {"an accented letter counts as one", "\xC8\xC8\xC8\xC8", 3, "\xC8\xC8\xC8"},
         {"exactly the width", "abc", 3, "abc"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        QString riga = "x";
+        QByteArray riga = "x";
         AccodaColonna(riga, c.testo, c.larghezza);
         EXPECT_EQ(riga, "x" + c.atteso);
     }
@@ -65,6 +67,52 @@ TEST(RigheElenco, AnAccentedCustomerKeepsTheAmountInPlace) {
     TRicevuta r = Ricevuta();
     r[TRicevuta::Cliente] = QStringLiteral("NICCOLÒ È");
     EXPECT_EQ(RigaRicevuta(r).mid(InizioImportoRigaRicevuta), "12,50");
+}
+
+// The line is written from the fields as stored, not from their decoded
+// texts: every byte must show as its character, trimming must take exactly
+// the characters of code 32 or less, and a length byte above the width
+// (a damaged file) must read as the width.
+TEST(RigheElenco, TheLineOfFieldsAsStoredShowsThemAsTheirDecodedTexts) {
+    using R = TRicevuta;
+    QByteArray archivio = Codifica(Ricevuta());
+    ScriviCampoGrezzo(archivio, 1, R::Cliente, QByteArray("\t\x80uro\x81\xA0 \0", 8));
+    ScriviCampoGrezzo(archivio, 1, R::Targa, QByteArray(255, 'T'));
+    ScriviCampoGrezzo(archivio, 1, R::DaOre, QByteArray(1, '\x1F') + '8');
+    ScriviCampoGrezzo(archivio, 1, R::Totale, QByteArray("12,50\0\0 ", 8));
+    ScriviCampoGrezzo(archivio, 1, R::Pagamento, QByteArray(255, 'P'));
+
+    VociElenco voci;
+    AccodaRigaRicevuta(voci, VistaRecord<R>(archivio), 4);
+    ASSERT_EQ(voci.size(), 1);
+    EXPECT_EQ(voci.numero(0), 4);
+    const QString riga = voci.riga(0);
+    EXPECT_EQ(riga.mid(18, 45), QStringLiteral("\u20ACuro\u0081\u00A0") + QString(39, u' '))
+        << "the no-break space (0xA0) is above 32 and stays";
+    EXPECT_EQ(riga.mid(105, 10), QString(10, u'T'));
+    EXPECT_EQ(riga.mid(115, 11), "  Da: 8:05 ");
+    EXPECT_EQ(riga.mid(InizioImportoRigaRicevuta), "12,50");
+    EXPECT_EQ(riga, RigaRicevuta(Decodifica<R>(archivio)));
+}
+
+TEST(RigheElenco, TheCustomerLineEndsWithTheChosenFieldWhole) {
+    TSchedaCliente s;
+    s[TSchedaCliente::Cliente] = QString(30, u'N');
+    s[TSchedaCliente::Recapito] = " 333 1234567 ";
+    s[TSchedaCliente::Veicolo] = "Fiat Panda";
+    s[TSchedaCliente::Targa] = "AB123CDXYZ12";
+    s[TSchedaCliente::Note] = QString(250, u'n');
+    s[TSchedaCliente::Questioni] = QStringLiteral("da richiamare è urgente");
+    const QByteArray byte = Codifica(s);
+    VociElenco voci;
+    AccodaRigaElenco(voci, VistaRecord<TSchedaCliente>(byte), TSchedaCliente::Note, 2);
+    AccodaRigaElenco(voci, VistaRecord<TSchedaCliente>(byte), TSchedaCliente::Questioni, 3);
+    const QString testa = QString(26, u'N') + "  Tel. 333 1234567    " + "  Veicolo: Fiat Panda" +
+                          QString(20, u' ') + "  Targa: AB123CDXYZ12  ";
+    ASSERT_EQ(testa.size(), InizioCodaRigaElenco);
+    EXPECT_EQ(voci.riga(0), testa + QString(250, u'n'));
+    EXPECT_EQ(voci.riga(1), testa + QStringLiteral("da richiamare è urgente"));
+    EXPECT_EQ(Numeri(voci), (QList<qint64>{2, 3}));
 }
 
 } // namespace

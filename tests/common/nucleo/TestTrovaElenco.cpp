@@ -1,19 +1,21 @@
 #include "common/nucleo/TrovaElenco.h"
 
 #include "common/nucleo/Testo.h"
+#include "tests/support/VociProva.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(TrovaElenco, EachPressSelectsTheNextLineHoldingTheKey) {
-    const QStringList righe = {
+    const VociElenco righe = Voci({
         "Fiat Panda BIANCO",             // 0
         "Ford Ka rossa",                 // 1
         "Renault Clio bianco sporco",    // 2
         "Opel Corsa Bianco",             // 3
         QStringLiteral("Lancia è nera"), // 4
-    };
+        "Targa? nessuna",                // 5
+    });
     struct Caso {
         const char* nome;
         qsizetype selezionata;
@@ -36,6 +38,8 @@ TEST(TrovaElenco, EachPressSelectsTheNextLineHoldingTheKey) {
         {"a key no line holds leaves the selection", 2, "giallo", "", 2},
         {"È does not find è", 1, QStringLiteral("È"), "", 1},
         {"è finds è", 1, QStringLiteral("è"), "", 4},
+        {"? finds ?", 1, "?", "", 5},
+        {"a key the code page cannot hold is in no line", 1, QStringLiteral("\u0101"), "", 1},
         {"a selection past the end counts as none", 9, "rossa", "", 1},
     };
     for (const Caso& c : casi) {
@@ -57,7 +61,7 @@ TEST(TrovaElenco, AnEmptyListOnlyAsksForTheNotice) {
 }
 
 TEST(TrovaElenco, RepeatedPressesVisitEveryMatchOnceInOrder) {
-    const QStringList righe = {"x", "ab", "x", "AB", "x", "aB"};
+    const VociElenco righe = Voci({"x", "ab", "x", "AB", "x", "aB"});
     QString ultima;
     qsizetype selezionata = -1;
     QList<qsizetype> visitate;

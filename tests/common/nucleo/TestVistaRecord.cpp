@@ -66,4 +66,27 @@ TEST(ChiaveCampo, MatchesAsContieneChiaveOnTheDecodedText) {
     }
 }
 
+// Long texts are sought sixteen places at a time: the key must be found at
+// every place, the first and the last ones of each sixteen among them, in
+// either letter case, and nowhere else, whatever bytes stand around it.
+TEST(ChiaveCampo, FindsTheKeyAtEveryPlaceOfALongText) {
+    const char testoFondo[] = "\x80 r\xE8o-R0?s@`[{ ro ros rOS ROSS i\xC8 \xFF\0rossx";
+    const QByteArray fondo(testoFondo, sizeof testoFondo - 1);
+    for (const QByteArray& chiave : {QByteArray("rossi"), QByteArray("r"), QByteArray("@r"),
+                                     QByteArray("\xE8o"), QByteArray("0?")}) {
+        const ChiaveCampo cercata(CodicePagina::DaWindows1252(chiave));
+        for (qsizetype lunghezza = 0; lunghezza <= fondo.size(); ++lunghezza) {
+            const QByteArray testo = fondo.left(lunghezza);
+            const bool attesa = ContieneChiave(CodicePagina::DaWindows1252(testo),
+                                               MinuscoloAscii(CodicePagina::DaWindows1252(chiave)));
+            ASSERT_EQ(cercata.in(testo), attesa) << chiave.toStdString() << " " << lunghezza;
+            for (qsizetype dove = 0; dove + chiave.size() <= lunghezza; ++dove) {
+                QByteArray con = testo;
+                con.replace(dove, chiave.size(), dove % 2 ? chiave.toUpper() : chiave);
+                ASSERT_TRUE(cercata.in(con)) << chiave.toStdString() << " " << dove;
+            }
+        }
+    }
+}
+
 } // namespace
