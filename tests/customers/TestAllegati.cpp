@@ -1,7 +1,7 @@
 #include "customers/Allegati.h"
 
 #include "tests/support/AmbienteFile.h"
-#include "tests/support/FileSpeciali.h"
+#include "tests/support/FileNonOrdinari.h"
 #include "tests/support/Guasti.h"
 
 #include <QDir>
@@ -149,16 +149,16 @@ TEST_F(Allegati, EveryFailureIsReportedWithTheFileName) {
 TEST_F(Allegati, AnythingButARegularFileIsRefusedNamingWhatItIsAndNothingIsWritten) {
     // Should the refusal fail, a copy of /dev/zero ends here, not with a full disk.
     const LimiteDimensioneFile limite(1 << 20);
-    for (const FileSpeciale& speciale : FileSpeciali()) {
-        SCOPED_TRACE(speciale.caso);
-        const QString scelto = esterna.filePath(speciale.nome);
-        ASSERT_TRUE(speciale.crea(scelto));
+    for (const FileNonOrdinario& nonOrdinario : FileNonOrdinari()) {
+        SCOPED_TRACE(nonOrdinario.caso);
+        const QString scelto = esterna.filePath(nonOrdinario.nome);
+        ASSERT_TRUE(nonOrdinario.crea(scelto));
 
         const EsitoAllegato esito = allega(scelto, true);
         EXPECT_FALSE(esito.nome);
         EXPECT_EQ(esito.errore, QStringLiteral("Attenzione: il file \"%1\" non può essere "
                                                "allegato: non è un file ordinario, ma %2.")
-                                    .arg(scelto, QString::fromUtf8(speciale.natura)));
+                                    .arg(scelto, QString::fromUtf8(nonOrdinario.natura)));
     }
     EXPECT_EQ(domande, 0);
     EXPECT_EQ(

@@ -3,7 +3,7 @@
 #include "receipts/Logo.h"
 #include "tests/support/Ambiente.h"
 #include "tests/support/Azioni.h"
-#include "tests/support/FileSpeciali.h"
+#include "tests/support/FileNonOrdinari.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -341,10 +341,10 @@ TEST_F(Logo, AChosenFileThatIsNotARegularFileIsRefusedAndThePictureStays) {
     const QByteArray logo = leggiFile("Logo.bmp");
     QTemporaryDir altrove;
     auto finestra = apri();
-    for (const FileSpeciale& speciale : FileSpeciali()) {
-        SCOPED_TRACE(speciale.caso);
-        const QString scelto = altrove.filePath(speciale.nome);
-        ASSERT_TRUE(speciale.crea(scelto));
+    for (const FileNonOrdinario& nonOrdinario : FileNonOrdinari()) {
+        SCOPED_TRACE(nonOrdinario.caso);
+        const QString scelto = altrove.filePath(nonOrdinario.nome);
+        ASSERT_TRUE(nonOrdinario.crea(scelto));
         ui.rispondiFile(scelto);
 
         Clic(*finestra, "btnSfoglia");
@@ -352,7 +352,7 @@ TEST_F(Logo, AChosenFileThatIsNotARegularFileIsRefusedAndThePictureStays) {
         EXPECT_EQ(ui.ultimo().testo,
                   QStringLiteral("Attenzione: il file \"%1\" non può essere usato come logo: non "
                                  "è un file ordinario, ma %2.")
-                      .arg(scelto, QString::fromUtf8(speciale.natura)));
+                      .arg(scelto, QString::fromUtf8(nonOrdinario.natura)));
         EXPECT_TRUE(StessaFigura(finestra->logo(), Tinta(30, 20, Qt::red)));
     }
     Clic(*finestra, "btnApplica");

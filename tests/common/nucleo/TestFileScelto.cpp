@@ -1,6 +1,6 @@
 #include "common/nucleo/FileScelto.h"
 #include "tests/support/AmbienteFile.h"
-#include "tests/support/FileSpeciali.h"
+#include "tests/support/FileNonOrdinari.h"
 
 #include <QFile>
 
@@ -12,13 +12,13 @@ protected:
 };
 
 TEST_F(SceltaFile, AnythingButARegularFileIsRefusedBeforeItIsOpenedAndNamed) {
-    for (const FileSpeciale& speciale : FileSpeciali()) {
-        SCOPED_TRACE(speciale.caso);
-        const QString percorso = altrove.filePath(speciale.nome);
-        ASSERT_TRUE(speciale.crea(percorso));
+    for (const FileNonOrdinario& nonOrdinario : FileNonOrdinari()) {
+        SCOPED_TRACE(nonOrdinario.caso);
+        const QString percorso = altrove.filePath(nonOrdinario.nome);
+        ASSERT_TRUE(nonOrdinario.crea(percorso));
         FileScelto file(percorso);
         EXPECT_EQ(file.esito(), FileScelto::Esito::NonOrdinario);
-        EXPECT_EQ(file.natura(), speciale.natura);
+        EXPECT_EQ(file.natura(), nonOrdinario.natura);
         EXPECT_FALSE(file.isOpen());
     }
 }

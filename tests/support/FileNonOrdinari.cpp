@@ -1,4 +1,4 @@
-#include "tests/support/FileSpeciali.h"
+#include "tests/support/FileNonOrdinari.h"
 
 #include <QFile>
 
@@ -34,8 +34,8 @@ bool Presa(const QString& percorso) {
 
 } // namespace
 
-const std::vector<FileSpeciale>& FileSpeciali() {
-    static const std::vector<FileSpeciale> casi = {
+const std::vector<FileNonOrdinario>& FileNonOrdinari() {
+    static const std::vector<FileNonOrdinario> casi = {
         {"FIFO", "coda.pdf", "una FIFO", Fifo},
         {"link to /dev/zero", "zero.pdf", "un collegamento a un dispositivo",
          [](const QString& p) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-struct FileSpeciale {
+struct FileNonOrdinario {
     const char* caso;
     const char* nome;   // the name it is made under, a valid attachment name
     const char* natura; // what the program's messages call it
@@ -15,4 +15,4 @@ struct FileSpeciale {
 
 // A FIFO, a link "zero.pdf" to /dev/zero, a socket, a folder and a link to a
 // FIFO.
-const std::vector<FileSpeciale>& FileSpeciali();
+const std::vector<FileNonOrdinario>& FileNonOrdinari();
