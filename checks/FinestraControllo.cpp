@@ -2,6 +2,7 @@
 
 #include "common/interfaccia/Finestra.h"
 #include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/TestoIntero.h"
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -24,7 +25,7 @@ void FinestraControllo::collega(QLineEdit* campo, QPushButton* controlla, QPushB
 
 void FinestraControllo::ImpostaValore(const QString& valore) {
     PreparaDisegno();
-    campo_->setText(valore);
+    ScriviTestoIntero(campo_, valore);
 }
 
 void FinestraControllo::FormShow() {

@@ -17,7 +17,8 @@ class FinestraControllo : public FinestraBase<QDialog> {
     Q_OBJECT
 
 public:
-    // Presets the edit with the value to check, before the window is shown.
+    // Presets the edit with the value to check, before the window is shown:
+    // whole, however long, so that the check answers for the value itself.
     void ImpostaValore(const QString& valore);
 
     // Centres the window on the screen and puts the focus in the edit.

@@ -4,6 +4,7 @@
 #include "common/interfaccia/Finestra.h"
 #include "common/interfaccia/Interazione.h"
 #include "common/interfaccia/OpenURL.h"
+#include "common/interfaccia/TestoIntero.h"
 #include "common/nucleo/Testo.h"
 #include "customers/Allegati.h"
 
@@ -40,8 +41,8 @@ TfrmAllegaCartella::~TfrmAllegaCartella() = default;
 void TfrmAllegaCartella::ImpostaAllegati(const AllegatiCliente& allegati) {
     PreparaDisegno();
     for (std::size_t i = 0; i < slot_.size(); ++i) {
-        slot_[i].file->setText(allegati.file[i]);
-        slot_[i].descrizione->setText(allegati.descrizione[i]);
+        ScriviTestoIntero(slot_[i].file, allegati.file[i]);
+        ScriviTestoIntero(slot_[i].descrizione, allegati.descrizione[i]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/interfaccia/Finestra.h"
 #include "common/interfaccia/Interazione.h"
+#include "common/interfaccia/TestoIntero.h"
 #include "common/nucleo/Testo.h"
 #include "receipts/DittaEmittente.h"
 #include "receipts/ImmagineLogo.h"
@@ -41,7 +42,8 @@ void TfrmLogo::FormCreate() {
 // loaded either and the default picture shows.
 void TfrmLogo::FormShow() {
     const std::optional<QString> nome = LeggiDenominazione();
-    ui->txtDenominazioneDitta->setText(nome.value_or(QString()));
+    // Whole, however long: closing stores what the edit shows.
+    ScriviTestoIntero(ui->txtDenominazioneDitta, nome.value_or(QString()));
     mostraLogo(nome ? CaricaLogo() : LogoPredefinito());
 }
 

@@ -191,6 +191,59 @@ INSTANTIATE_TEST_SUITE_P(Finestre, FinestreControllo,
                          ::testing::Values(codFisc, partitaIva, carta, iban),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// A caller's preset longer than the window's edit: shown whole, and the check
+// answers for the text as it is, not for the part the edit would keep.
+struct PresetLungo {
+    const Finestra* finestra;
+    const char* preset;
+    Tipo tipo;
+    const char* risposta;
+    bool chiude;
+};
+
+void PrintTo(const PresetLungo& p, std::ostream* uscita) {
+    *uscita << p.finestra->nome << " \"" << p.preset << '"';
+}
+
+class PresetLunghi : public Ambiente, public ::testing::WithParamInterface<PresetLungo> {};
+
+TEST_P(PresetLunghi, AreShownWholeAndCheckedAtTheirRealLength) {
+    const PresetLungo& p = GetParam();
+    std::unique_ptr<FinestraControllo> finestra(p.finestra->crea());
+    finestra->ImpostaValore(QString::fromUtf8(p.preset));
+    finestra->show();
+    auto* campo = finestra->findChild<QLineEdit*>(p.finestra->campo);
+    EXPECT_EQ(campo->text(), QString::fromUtf8(p.preset));
+
+    QTest::mouseClick(finestra->findChild<QPushButton*>("btnControlla"), Qt::LeftButton);
+
+    ASSERT_EQ(ui.eventi().size(), 1);
+    EXPECT_EQ(ui.ultimo().tipo, p.tipo);
+    EXPECT_EQ(ui.ultimo().testo, QString::fromUtf8(p.risposta));
+    EXPECT_EQ(finestra->isVisible(), !p.chiude);
+}
+
+const PresetLungo presetLunghi[] = {
+    // Cut to 11, the first one is a valid VAT number of Napoli 1.
+    {&partitaIva, "0123456063712345", Tipo::Avviso,
+     "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.", false},
+    {&partitaIva, "012345606371", Tipo::Avviso,
+     "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.", false},
+    // Cut to 16, a valid tax code.
+    {&codFisc, "RSSMRA85T10A562SX", Tipo::Avviso,
+     "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.", false},
+    // Cut to 27, a valid IBAN.
+    {&iban, "IT60X0542811101000000123456 X", Tipo::Avviso,
+     "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.", false},
+    // Only the first 20 characters count, but the message repeats the number whole.
+    {&carta, "4111 1111 1111 1111 0000 0000 0000", Tipo::Informazione,
+     "Il numero di carta di credito 4111 1111 1111 1111 0000 0000 0000 risulta valido.\r\n\r\n"
+     "La carta di credito è del tipo Visa.",
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, PresetLunghi, ::testing::ValuesIn(presetLunghi));
+
 // Typing in the edits of the tax code, card and IBAN windows.
 struct Digitazione {
     const Finestra* finestra;

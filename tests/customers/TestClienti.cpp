@@ -537,6 +537,9 @@ TEST_F(Clienti, TheCheckButtonsOpenTheirWindowWithTheTrimmedField) {
         {"btnCarta", "txtCarta", "", "TfrmCarta", "txtNumero", ""},
         {"btnCarta", "txtCarta", "4111111111111111", "TfrmCarta", "txtNumero", "4111111111111111"},
         {"btnIban", "txtIban", " IT60 X054 ", "TfrmIban", "txtIban", "IT60 X054"},
+        // Longer than the VAT number's edit: whole all the same.
+        {"btnCodFisc", "txtCodFisc", "0123456063712345", "TfrmPartitaIva", "txtPartitaIva",
+         "0123456063712345"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.pulsante) + " '" + c.valore.toStdString() + "'");
@@ -554,6 +557,23 @@ TEST_F(Clienti, TheCheckButtonsOpenTheirWindowWithTheTrimmedField) {
         EXPECT_EQ(testo(c.campo), c.valore);
     }
     EXPECT_TRUE(ui.eventi().isEmpty());
+}
+
+// Sixteen digits in the tax code go to the VAT check, which answers for all
+// sixteen: its first eleven alone would be a valid number.
+TEST_F(Clienti, ASixteenDigitTaxCodeIsCheckedWholeAsAVatNumber) {
+    apriScheda();
+    campo("txtCodFisc")->setText("0123456063712345");
+    AlDialogo([this] { Clic("btnCodFisc"); },
+              [](QDialog* dialogo) {
+                  ::Clic(dialogo, "btnControlla");
+                  ::Clic(dialogo, "btnChiudi");
+              });
+
+    ASSERT_EQ(ui.eventi().size(), 1);
+    EXPECT_EQ(ui.ultimo().tipo, InterazioneProva::Tipo::Avviso);
+    EXPECT_EQ(ui.ultimo().testo,
+              "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
 }
 
 TEST_F(Clienti, TheMailLinkCarriesTheAddressOnly) {

@@ -110,6 +110,12 @@ TEST_F(Logo, OpeningShowsTheStoredNameAndLogoAndAnnullaKeepsThem) {
         {"logo that is no picture", vecchiaDitta, "BM not a picture", "Vecchia Ditta",
          LogoPredefinito()},
         {"logo without a name", "[Altro]\r\nK=1\r\n", rossa, "", Tinta(30, 20, Qt::red)},
+        // Written by hand or by another program: longer than the edit's 250.
+        {"long name",
+         "[Ditta Emittente]\r\nDenominazione=" + QByteArray(300, 'n') + "\r\n",
+         {},
+         QString(300, u'n'),
+         LogoPredefinito()},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.caso);
