@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <iterator>
 
 namespace {
 
@@ -38,7 +39,35 @@ int Mostra(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,
     return Esegui(box);
 }
 
+// Why the desktop's opener ended without opening its target, from its exit
+// code as xdg-open gives it; empty when it opened it.
+QString CausaFineApritore(const QString& apritore, int codice, QProcess::ExitStatus stato) {
+    if (stato != QProcess::NormalExit) {
+        return QStringLiteral("l'apritore \"%1\" si è interrotto").arg(apritore);
+    }
+    if (codice == 0) {
+        return {};
+    }
+    static const char* const significati[] = {
+        "",
+        "la richiesta non è stata capita",
+        "il file non esiste",
+        "nessun programma del computer sa aprirlo",
+        "il programma che doveva aprirlo non c'è riuscito",
+    };
+    const QString significato =
+        codice < static_cast<int>(std::size(significati))
+            ? QStringLiteral(" (%1)").arg(QString::fromUtf8(significati[codice]))
+            : QString();
+    return QStringLiteral("l'apritore \"%1\" è terminato con il codice %2%3")
+        .arg(apritore)
+        .arg(codice)
+        .arg(significato);
+}
+
 } // namespace
+
+Q_LOGGING_CATEGORY(registroApertura, "quadrivello.apertura")
 
 QString FiltroQt(const QString& filtro) {
     const QStringList parti = filtro.split(u'|');
@@ -128,34 +157,44 @@ void InterazioneQt::apri(const QUrl& indirizzo, std::function<void()> seFallisce
     // The opener is a program with its one argument: no shell, no command
     // line to split. It runs beside the program, which does not wait for it
     // (an opener may stay until its viewer is closed), and it tells by its
-    // exit code whether it could open the target.
+    // exit code whether it could open the target. What it prints (the tools
+    // it tried in vain, in the desktop's language) stays out of the
+    // program's standard error; a failure is logged once, in our own words.
+    const QString bersaglio = indirizzo.isLocalFile()
+                                  ? QFileInfo(indirizzo.toLocalFile()).absoluteFilePath()
+                                  : indirizzo.toString(QUrl::FullyEncoded);
     auto* processo = new QProcess(qApp);
     processo->setProgram(apritore_);
-    processo->setArguments({indirizzo.isLocalFile()
-                                ? QFileInfo(indirizzo.toLocalFile()).absoluteFilePath()
-                                : indirizzo.toString(QUrl::FullyEncoded)});
+    processo->setArguments({bersaglio});
     processo->setStandardInputFile(QProcess::nullDevice());
     processo->setStandardOutputFile(QProcess::nullDevice());
-    processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const auto esito = [processo, seFallisce = std::move(seFallisce)](bool riuscito) {
+    processo->setStandardErrorFile(QProcess::nullDevice());
+    const auto esito = [processo, bersaglio,
+                        seFallisce = std::move(seFallisce)](const QString& causa) {
         processo->deleteLater();
         // An opener still running when the program ends is stopped with it:
         // that is no failure to report.
-        if (!riuscito && seFallisce && !QCoreApplication::closingDown()) {
+        if (causa.isEmpty() || QCoreApplication::closingDown()) {
+            return;
+        }
+        qCWarning(registroApertura).noquote().nospace()
+            << "apertura \"" << bersaglio << "\": " << causa;
+        if (seFallisce) {
             seFallisce();
         }
     };
     // A program that cannot start reports that alone; any other end comes
     // through finished.
     QObject::connect(processo, &QProcess::errorOccurred, processo,
-                     [esito](QProcess::ProcessError errore) {
+                     [esito, processo](QProcess::ProcessError errore) {
                          if (errore == QProcess::FailedToStart) {
-                             esito(false);
+                             esito(QStringLiteral("l'apritore \"%1\" non si avvia: %2")
+                                       .arg(processo->program(), processo->errorString()));
                          }
                      });
     QObject::connect(processo, &QProcess::finished, processo,
-                     [esito](int codice, QProcess::ExitStatus stato) {
-                         esito(stato == QProcess::NormalExit && codice == 0);
+                     [esito, processo](int codice, QProcess::ExitStatus stato) {
+                         esito(CausaFineApritore(processo->program(), codice, stato));
                      });
     processo->start();
 }

@@ -3,6 +3,16 @@
 
 #include "common/interfaccia/Interazione.h"
 
+#include <QLoggingCategory>
+
+// The log of the desktop's opener: a target it could not open is written
+// once, with the cause, to the category "quadrivello.apertura" (standard
+// error by default); what the opener prints itself is discarded.
+//
+//   quadrivello.apertura: apertura "/opt/quadrivello/Guida.pdf": l'apritore
+//   "xdg-open" è terminato con il codice 3 (nessun programma del computer sa aprirlo)
+Q_DECLARE_LOGGING_CATEGORY(registroApertura)
+
 // A file filter in the form "Description|*.a;*.b|..." as Qt's file dialog
 // takes it: "Description (*.a *.b);;...". A description that already shows
 // its patterns in brackets keeps them once.

@@ -2,12 +2,15 @@
 #include "common/interfaccia/InterazioneQt.h"
 #include "common/interfaccia/OpenURL.h"
 #include "tests/support/Ambiente.h"
+#include "tests/support/RegistroProva.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -75,13 +78,15 @@ TEST_F(Apertura, AFailedOpenWarnsOnceNamingTheTargetAndASuccessIsSilent) {
 }
 
 // The desktop's opener of the Qt layer, played by a script: it writes its
-// arguments, one a line, then waits until the test writes the exit code it
-// ends with.
+// arguments, one a line, and chatters on both its outputs as a real opener
+// does, then waits until the test writes the exit code it ends with.
 class ApritoreFinto : public AmbienteFile {
 protected:
     ApritoreFinto() : apritore(file(QStringLiteral("apritore"))) {
         scriviFile(QStringLiteral("apritore"), "#!/bin/sh\n"
                                                "printf '%s\\n' \"$@\" > \"$0.argomenti\"\n"
+                                               "echo 'x-www-browser: not found' >&2\n"
+                                               "echo 'gio: Operation not supported'\n"
                                                "while [ ! -s \"$0.esito\" ]; do sleep 0.02; done\n"
                                                "exit \"$(cat \"$0.esito\")\"\n");
         QFile::setPermissions(apritore, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -133,6 +138,67 @@ TEST_F(ApritoreFinto, AnOpenerThatSucceedsIsSilentAndOneThatCannotStartIsAFailur
     apri(senzaApritore, QUrl::fromLocalFile(file(QStringLiteral("Guida.pdf"))));
     ASSERT_TRUE(tuttiConclusi());
     EXPECT_EQ(fallimenti, 1);
+}
+
+// The process's standard error, sent into a file while an object lives.
+class ErroreStandardInFile {
+public:
+    explicit ErroreStandardInFile(const QString& percorso) {
+        std::fflush(stderr);
+        salvato_ = ::dup(STDERR_FILENO);
+        std::FILE* file = std::fopen(percorso.toLocal8Bit().constData(), "w");
+        ::dup2(::fileno(file), STDERR_FILENO);
+        std::fclose(file);
+    }
+    ~ErroreStandardInFile() {
+        std::fflush(stderr);
+        ::dup2(salvato_, STDERR_FILENO);
+        ::close(salvato_);
+    }
+    ErroreStandardInFile(const ErroreStandardInFile&) = delete;
+    ErroreStandardInFile& operator=(const ErroreStandardInFile&) = delete;
+
+private:
+    int salvato_;
+};
+
+TEST_F(ApritoreFinto, ItsChatterStaysOffStandardErrorAndAFailureIsLoggedOnceInOurWords) {
+    const QString guida = file(QStringLiteral("Guida.pdf"));
+    const QString manca = file(QStringLiteral("manca/apritore"));
+    const struct {
+        QString apritore;
+        QByteArray esito;
+        QStringList registro;
+    } casi[] = {
+        {apritore,
+         "3",
+         {"apertura \"" + guida + "\": l'apritore \"" + apritore +
+          "\" è terminato con il codice 3 (nessun programma del computer sa aprirlo)"}},
+        {apritore, "0", {}},
+        {manca, {}, {"apertura \"" + guida + "\": l'apritore \"" + manca + "\" non si avvia: "}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.esito.toStdString());
+        QFile::remove(apritore + ".esito");
+        const RegistroProva registro("quadrivello.apertura");
+        {
+            const ErroreStandardInFile errore(file(QStringLiteral("errore.txt")));
+            InterazioneQt qt(c.apritore);
+            apri(qt, QUrl::fromLocalFile(guida));
+            if (!c.esito.isEmpty()) {
+                scriviFile(QStringLiteral("apritore.esito"), c.esito);
+            }
+            ASSERT_TRUE(tuttiConclusi());
+        }
+        EXPECT_EQ(leggiFile(QStringLiteral("errore.txt")).toStdString(), "");
+        ASSERT_EQ(registro.righe().size(), c.registro.size());
+        if (!c.registro.isEmpty()) {
+            // The system's text for a program that cannot start ends the line.
+            EXPECT_TRUE(registro.righe()[0].startsWith(c.registro[0]))
+                << registro.righe()[0].toStdString();
+        }
+    }
+    EXPECT_EQ(fallimenti, 2);
 }
 
 TEST(Collegamento, IsOrangeWhileHeldAndClicksFromTextOrPicture) {

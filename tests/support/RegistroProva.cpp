@@ -8,19 +8,21 @@ namespace {
 
 QMutex guardia;
 QStringList raccolte;
+const char* categoriaRaccolta = nullptr;
 
 void Raccogli(QtMsgType, const QMessageLogContext& contesto, const QString& testo) {
-    if (contesto.category != nullptr && std::strcmp(contesto.category, "quadrivello.file") == 0) {
-        const QMutexLocker chiave(&guardia);
+    const QMutexLocker chiave(&guardia);
+    if (contesto.category != nullptr && std::strcmp(contesto.category, categoriaRaccolta) == 0) {
         raccolte << testo;
     }
 }
 
 } // namespace
 
-RegistroProva::RegistroProva() {
+RegistroProva::RegistroProva(const char* categoria) {
     const QMutexLocker chiave(&guardia);
     raccolte.clear();
+    categoriaRaccolta = categoria;
     precedente_ = qInstallMessageHandler(Raccogli);
 }
 

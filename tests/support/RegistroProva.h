@@ -1,5 +1,6 @@
-// The lines of the file log (RegistroFile), collected while an object of this
-// class lives instead of going to standard error.
+// The lines of one of the program's logs, the file log (RegistroFile) unless
+// another category is named, collected while an object of this class lives
+// instead of going to standard error.
 #pragma once
 
 #include <QStringList>
@@ -7,7 +8,7 @@
 
 class RegistroProva {
 public:
-    RegistroProva();
+    explicit RegistroProva(const char* categoria = "quadrivello.file");
     ~RegistroProva();
     RegistroProva(const RegistroProva&) = delete;
     RegistroProva& operator=(const RegistroProva&) = delete;
