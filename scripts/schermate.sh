@@ -451,7 +451,7 @@ clienti() {
     premi "Allega file"
     finestra "Allega file"
     foto allegati
-    premi --indice 0 "Sfoglia..."
+    premi "Sfoglia per il 1° file allegato"
     finestra "Selezionare il file"
     foto allegati-sfoglia
     tasti Escape
