@@ -19,7 +19,10 @@ AnteprimaStampa::AnteprimaStampa(QPrinter& stampante, std::function<void(QPrinte
                                  QWidget* proprietario)
     : QDialog(proprietario), stampante_(stampante), disegna_(std::move(disegna)),
       pagine_(new QPrintPreviewWidget(&stampante, this)) {
-    setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    // The document's name tells several previews apart.
+    const QString documento = stampante.docName();
+    setWindowTitle(documento.isEmpty() ? QStringLiteral("Anteprima di stampa")
+                                       : QStringLiteral("Anteprima di stampa: ") + documento);
 
     auto* barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("barAnteprima"));

@@ -285,6 +285,18 @@ protected:
     QPrinter stampante{QPrinter::HighResolution};
 };
 
+TEST_F(AnteprimaProva, TheTitleNamesTheDocument) {
+    const std::pair<QString, QString> casi[] = {
+        {"Scheda informativa", "Anteprima di stampa: Scheda informativa"},
+        {"", "Anteprima di stampa"},
+    };
+    for (const auto& [documento, titolo] : casi) {
+        stampante.setDocName(documento);
+        const AnteprimaStampa anteprima(stampante, disegna);
+        EXPECT_EQ(anteprima.windowTitle(), titolo);
+    }
+}
+
 TEST_F(AnteprimaProva, ShowsThePageAtItsRealSizeAndZoomsByAQuarter) {
     AnteprimaStampa anteprima(stampante, disegna);
     anteprima.show();
