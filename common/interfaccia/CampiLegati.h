@@ -36,7 +36,7 @@ public:
     // gives "Sì" or "No".
     QString testo(int i) const;
     // Writes a text into the control of field i as it is, whole even when it
-    // is longer than the edit's limit (common/TestoIntero.h). A check box
+    // is longer than the edit's limit (common/interfaccia/TestoIntero.h). A check box
     // takes "Sì" and "No" and keeps its state for any other text.
     void imposta(int i, const QString& valore);
 

@@ -41,7 +41,7 @@
 void LegaEtichetteAiCampi(QWidget* finestra);
 
 // Creates the generated design and sets it up on the window: captions tied
-// to their fields, and Enter pressing the focused button (common/Tasti.h).
+// to their fields, and Enter pressing the focused button (common/interfaccia/Tasti.h).
 template <typename Ui, typename Widget> std::unique_ptr<Ui> Disegno(Widget* finestra) {
     auto ui = std::make_unique<Ui>();
     ui->setupUi(finestra);

@@ -50,7 +50,7 @@ enum class Filtro {
 };
 
 // A change of a field's text: the text in, the new text out. TagliaMaiuscolo,
-// Taglia and MaiuscoloAscii of common/Testo.h serve as they are.
+// Taglia and MaiuscoloAscii of common/nucleo/Testo.h serve as they are.
 using RegolaTesto = std::function<QString(const QString&)>;
 
 struct RegolaCampo {
@@ -68,7 +68,7 @@ struct RegolaCampo {
     RegolaTesto digitando = {};
     // When the operator moves the focus away (UscitaDelCampo): the text is
     // replaced by its new form, whole, even when it is longer than the
-    // field's length limit (common/TestoIntero.h).
+    // field's length limit (common/interfaccia/TestoIntero.h).
     RegolaTesto uscendo = {};
     // Runs at every key pressed in the field, before anything else (the
     // receipt card sets its amount back to "----" here). Not for Data.

@@ -1,6 +1,6 @@
 // Keyboard and event helpers shared by the windows: what a key is, and
 // handlers run on a widget's events before the widget sees them. The entry
-// rules of the fields built on them are common/RegoleCampi.h.
+// rules of the fields built on them are common/interfaccia/RegoleCampi.h.
 #pragma once
 
 #include <QObject>
