@@ -9,7 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -58,15 +59,36 @@ constexpr char marcaTesto[] = " sdnum=\"1040;0;@\">";
 constexpr char fineCella[] = "</td>";
 constexpr char coda[] = "</table></body></html>";
 
-constexpr qsizetype dimensioneBlocco = 64 * 1024;
-// The most bytes a character can become: "&quot;".
-constexpr qsizetype byteMassimiCarattere = 6;
+// The characters below the blank that are left inside a cell once it is
+// trimmed. Written as they are, they would break the document's one line,
+// and LibreOffice would show each run of them, blanks around it included, as
+// one blank. So each is written as markup, and what LibreOffice's HTML import
+// (default or Italian) shows for it is:
+// - LF, CR LF and a CR alone: one line break, written as a <br> marked to
+//   stay in its cell. LibreOffice breaks the line inside the cell at any <br>;
+//   Excel only at this one, the form it writes itself (a bare <br> starts a
+//   new row there). The cell holds its line break as LF: an LF or a CR LF
+//   arrives as the line break it is, a CR alone as an LF.
+// - TAB: the reference "&#9;". LibreOffice's HTML import holds no tab: it
+//   reads every tab as a blank (and a tab of a preformatted block as blanks up
+//   to the next tab stop). So each tab arrives as one blank of its own, not
+//   merged with its neighbours as a tab written bare would be; a tab beside a
+//   line break is lost, as a blank that begins an HTML line is.
+// - the other bytes 0x00 to 0x1F: the reference with their decimal code
+//   ("&#1;", "&#27;"). A reader that can hold the character keeps it;
+//   LibreOffice shows a '?' in its place, as for a character that the code
+//   page cannot hold, where a byte written bare would vanish without a trace.
+constexpr char accapo[] = "<br style=\"mso-data-placement:same-cell\">";
 
-// The first 256 characters: their Windows-1252 byte, or -1 to -4 for the
-// four that are written escaped.
+constexpr qsizetype dimensioneBlocco = 64 * 1024;
+// The most bytes a character can become: a line break.
+constexpr qsizetype byteMassimiCarattere = sizeof(accapo) - 1;
+
+// The first 256 characters: their Windows-1252 byte, or, when negative, the
+// number of the escape written for them, -1 for the first.
 struct Conversione {
     std::array<std::int16_t, 256> byte;
-    std::array<std::string_view, 4> escape = {"&amp;", "&lt;", "&gt;", "&quot;"};
+    std::vector<std::string> escape;
 
     static const Conversione& tabella() {
         static const Conversione conversione;
@@ -78,10 +100,18 @@ private:
         for (char16_t c = 0; c < byte.size(); ++c) {
             byte[c] = static_cast<unsigned char>(CodicePagina::CarattereA1252(QChar(c)));
         }
-        byte[u'&'] = -1;
-        byte[u'<'] = -2;
-        byte[u'>'] = -3;
-        byte[u'"'] = -4;
+        escapa(u'&', "&amp;");
+        escapa(u'<', "&lt;");
+        escapa(u'>', "&gt;");
+        escapa(u'"', "&quot;");
+        for (char16_t c = 0; c < u' '; ++c) {
+            escapa(c, c == u'\n' || c == u'\r' ? accapo : "&#" + std::to_string(c) + ';');
+        }
+    }
+
+    void escapa(char16_t carattere, std::string testo) {
+        escape.push_back(std::move(testo));
+        byte[carattere] = static_cast<std::int16_t>(-static_cast<int>(escape.size()));
     }
 };
 
@@ -100,8 +130,9 @@ public:
         usati_ += n;
     }
 
-    // A text trimmed, escaped and in Windows-1252; a character that the code
-    // page cannot hold (a pair of surrogates counts as one) becomes '?'.
+    // A text trimmed, escaped, its control characters written as markup, and
+    // in Windows-1252; a character that the code page cannot hold (a pair of
+    // surrogates counts as one) becomes '?'.
     void testo(QStringView testo) {
         testo = TagliaVista(testo);
         spazio(testo.size() * byteMassimiCarattere);
@@ -115,7 +146,11 @@ public:
                 if (byte >= 0) {
                     *p++ = static_cast<char>(byte);
                 } else {
-                    const std::string_view& escape = conversione.escape[-byte - 1];
+                    // A CR LF is one line break, written for its LF.
+                    if (*c == u'\r' && c + 1 < fine && c[1] == u'\n') {
+                        ++c;
+                    }
+                    const std::string& escape = conversione.escape[-byte - 1];
                     std::memcpy(p, escape.data(), escape.size());
                     p += escape.size();
                 }

@@ -2,8 +2,12 @@
 // HTML form that spreadsheet programs open as a worksheet. The document is a
 // single line of Windows-1252 bytes without a byte-order mark; every cell is
 // trimmed, and '&', '<', '>' and '"' are escaped in cells and titles alike, so
-// that no value can break the table. Every cell is marked as text for Excel
-// and for LibreOffice alike, so it arrives as the text written.
+// that no value can break the table. A control character left inside a text
+// is written as markup, so that no value breaks the line either: a line
+// break (LF, CR LF or a CR alone) as a line break within the cell, any other
+// as its character reference (FoglioElettronico.cpp says what LibreOffice
+// makes of each). Every cell is marked as text for Excel and for LibreOffice
+// alike, so it arrives as the text written.
 #pragma once
 
 #include <QString>

@@ -2,7 +2,8 @@
 // into a folder, exports both as the export windows do, and beside each
 // export writes what a spreadsheet program must show: a JSON array of rows,
 // the header row first, each cell trimmed as the Windows-1252 file can hold
-// it.
+// it (a control character left inside a cell as stored: the script tells
+// which of them LibreOffice cannot show as stored).
 // scripts/controlla-esportazioni.sh opens the exports with LibreOffice and
 // compares the text and the kind of every cell.
 //   esportazioni_campione <folder>
@@ -31,8 +32,9 @@ template <typename Record> Record RecordDa(const QStringList& valori) {
 
 // Escaped characters, accented letters, the euro sign, a character that the
 // code page cannot hold, empty fields and empty hours; amounts and tariffs
-// of two, three and four decimals, a negative amount, and values that a
-// spreadsheet would take for a formula, a number or a date.
+// of two, three and four decimals, a negative amount, values that a
+// spreadsheet would take for a formula, a number or a date, and a TAB, a CR
+// LF, an LF and an ESC between letters.
 const QList<QStringList> ricevute = {
     {"05/03/2026", "Fiat Panda", "AB123CD", "Rossi & Figli <srl> \"Il Faro\"", "05/03/2026", "08",
      "05", "05/03/2026", "17", "45", "9,67", "1,50", "0,00", "14,50", "Contanti"},
@@ -45,7 +47,19 @@ const QList<QStringList> ricevute = {
      "+39 333 1234567"},
     {"9/3/2026", "-Furgone", "+AB123CD", "-4,99", "09/03/2026", "07", "15", "09/03/2026", "08",
      "15", "1", "1,2345", "-0,50", "-4,99", "=A1*2"},
+    {"10/03/2026", "Fiat\tPanda", "AB\033CD", "Rossi Mario\r\nvia Roma 1", "10/03/2026", "08", "00",
+     "10/03/2026", "09", "30", "1,5", "2,00", "0,00", "3,00", "Contanti\nresto 1,00"},
 };
+
+// A card of the given fields, the others empty.
+TSchedaCliente
+SchedaDa(std::initializer_list<std::pair<TSchedaCliente::Campo, const char*>> campi) {
+    TSchedaCliente scheda;
+    for (const auto& [campo, testo] : campi) {
+        scheda[campo] = QString::fromUtf8(testo);
+    }
+    return scheda;
+}
 
 QList<TSchedaCliente> Clienti() {
     TSchedaCliente pieno;
@@ -58,8 +72,7 @@ QList<TSchedaCliente> Clienti() {
     vuoto[TSchedaCliente::Cliente] = QStringLiteral("Müller Jürgen Ω");
     vuoto[TSchedaCliente::Note] = QStringLiteral("</td></tr><tr><td>non una riga");
     // Numbers, dates and formulas to a spreadsheet's eye.
-    TSchedaCliente numeri;
-    const std::pair<TSchedaCliente::Campo, const char*> campi[] = {
+    const TSchedaCliente numeri = SchedaDa({
         {TSchedaCliente::Cliente, "-Rossi Mario"},
         {TSchedaCliente::DataNasc, "01/02/1970"},
         {TSchedaCliente::Recapito, "+39 081 5551234"},
@@ -73,16 +86,24 @@ QList<TSchedaCliente> Clienti() {
         {TSchedaCliente::Prezzo, "2,469"},
         {TSchedaCliente::Questioni, "@SOMMA(1;2)"},
         {TSchedaCliente::Note, "=2+3"},
-    };
-    for (const auto& [campo, testo] : campi) {
-        numeri[campo] = QString::fromUtf8(testo);
-    }
+    });
+    // Control characters between letters, pasted or written by another
+    // program.
+    const TSchedaCliente controlli = SchedaDa({
+        {TSchedaCliente::Cliente, "Verdi\tLuca"},
+        {TSchedaCliente::IndirizzoRes, "Via Roma 1\nScala B"},
+        {TSchedaCliente::Estremi, "Bonifico\t\tmensile"},
+        {TSchedaCliente::Email, "verdi\001luca@example.com"},
+        {TSchedaCliente::Documento, "CI\033AB12345"},
+        {TSchedaCliente::Questioni, "Richiamare\r\nlunedì"},
+        {TSchedaCliente::Note, "Nota\rvecchia\r\n\r\nultima riga"},
+    });
     TSchedaCliente quattroDecimali;
     quattroDecimali[TSchedaCliente::Cliente] = QStringLiteral("Bianchi");
     quattroDecimali[TSchedaCliente::Prezzo] = QStringLiteral("1,2345");
     quattroDecimali[TSchedaCliente::PartitaIva] = QStringLiteral("00743110157");
     quattroDecimali[TSchedaCliente::Note] = QStringLiteral("-4,99");
-    return {pieno, vuoto, numeri, quattroDecimali};
+    return {pieno, vuoto, numeri, quattroDecimali, controlli};
 }
 
 // The sheet a spreadsheet program must show for an export's grid.

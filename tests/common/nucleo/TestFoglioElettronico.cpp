@@ -18,13 +18,21 @@ QByteArray Foglio(const QStringList& celle, QStringView titolo = u"Titolo") {
     return buffer.data();
 }
 
+// A cell's text and the bytes written for it.
+struct CasoCella {
+    const char* nome;
+    QString cella;
+    QByteArray atteso;
+};
+
+// The bytes written for a sheet's one cell.
+QByteArray Cella(const QByteArray& scritto) {
+    const qsizetype inizio = scritto.indexOf(inizioCella) + qstrlen(inizioCella);
+    return scritto.mid(inizio, scritto.indexOf("</td>", inizio) - inizio);
+}
+
 TEST(FoglioElettronico, EachCellIsTrimmedEscapedAndInWindows1252) {
-    struct Caso {
-        const char* nome;
-        QString cella;
-        QByteArray atteso;
-    };
-    const Caso casi[] = {
+    const CasoCella casi[] = {
         {"blanks and controls cut at both ends", "\t  a  b \r\n", "a  b"},
         {"ampersand", "Rossi & Figli", "Rossi &amp; Figli"},
         {"angle brackets", "<td>", "&lt;td&gt;"},
@@ -38,11 +46,31 @@ TEST(FoglioElettronico, EachCellIsTrimmedEscapedAndInWindows1252) {
         {"a character beyond 16 bits is one '?'", QStringLiteral("a\U0001F697b"), "a?b"},
         {"empty", "", ""},
     };
-    for (const Caso& c : casi) {
+    for (const CasoCella& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Cella(Foglio({c.cella})), c.atteso);
+    }
+}
+
+TEST(FoglioElettronico, ControlCharactersInsideACellAreWrittenAsMarkupAndNeverBreakTheLine) {
+    const QByteArray accapo = "<br style=\"mso-data-placement:same-cell\">";
+    const CasoCella casi[] = {
+        {"tab", "a\tb", "a&#9;b"},
+        {"two tabs", "a\t\tb", "a&#9;&#9;b"},
+        {"line feed", "a\nb", "a" + accapo + "b"},
+        {"CR LF is one line break", "a\r\nb", "a" + accapo + "b"},
+        {"a lone CR is a line break", "a\rb", "a" + accapo + "b"},
+        {"an empty line between", "a\r\n\r\nb", "a" + accapo + accapo + "b"},
+        {"LF then CR are two line breaks", "a\n\rb", "a" + accapo + accapo + "b"},
+        {"other control bytes", "a\001b\033c\037d", "a&#1;b&#27;c&#31;d"},
+        {"NUL", QStringLiteral("a") + QChar(0) + u'b', "a&#0;b"},
+    };
+    for (const CasoCella& c : casi) {
         SCOPED_TRACE(c.nome);
         const QByteArray scritto = Foglio({c.cella});
-        const qsizetype inizio = scritto.indexOf(inizioCella) + qstrlen(inizioCella);
-        EXPECT_EQ(scritto.mid(inizio, scritto.indexOf("</td>", inizio) - inizio), c.atteso);
+        EXPECT_EQ(Cella(scritto), c.atteso);
+        EXPECT_FALSE(scritto.contains('\n'));
+        EXPECT_FALSE(scritto.contains('\r'));
     }
 }
 
