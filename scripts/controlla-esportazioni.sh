@@ -32,7 +32,7 @@ fi
 if [ ! -f "$costruzione/build.ninja" ]; then
     cmake -S . -B "$costruzione" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$costruzione" -j3 --target esportazioni_campione
+cmake --build "$costruzione" -j4 --target esportazioni_campione
 
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
