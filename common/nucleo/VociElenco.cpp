@@ -1,11 +1,13 @@
 #include "common/nucleo/VociElenco.h"
 
 #include "common/nucleo/CodicePagina.h"
+#include "common/nucleo/ScortaFilo.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,9 +52,65 @@ quint64 Prefisso(QByteArrayView riga) {
     return numero;
 }
 
+// How much memory of a list, or of the places of a sort, a thread keeps
+// for the next one: 64 MB hold the lines of some 200,000 receipts (a list's
+// memory grows by doubling).
+constexpr qsizetype memoriaTenuta = qsizetype{64} << 20;
+
+// The key and the first characters of each line to sort, side by side: most
+// comparisons end there, without reading the lines again.
+struct Posto {
+    qint64 chiave;
+    quint64 prefisso;
+    qsizetype riga;
+};
+
+struct Posti {
+    std::vector<Posto> posti;
+    qsizetype capienza() const { return static_cast<qsizetype>(posti.capacity() * sizeof(Posto)); }
+};
+
 } // namespace
 
+struct VociElenco::Memoria {
+    QByteArray testo;
+    QList<Voce> voci;
+    qsizetype capienza() const {
+        return testo.capacity() + voci.capacity() * static_cast<qsizetype>(sizeof(Voce));
+    }
+};
+
+VociElenco& VociElenco::operator=(VociElenco&& altra) noexcept {
+    if (this != &altra) {
+        rendiMemoria();
+        testo_ = std::move(altra.testo_);
+        voci_ = std::move(altra.voci_);
+    }
+    return *this;
+}
+
+VociElenco::~VociElenco() {
+    rendiMemoria();
+}
+
+void VociElenco::prendiMemoria() {
+    Memoria memoria = ScortaFilo<Memoria, memoriaTenuta>::Prendi();
+    testo_ = std::move(memoria.testo);
+    voci_ = std::move(memoria.voci);
+}
+
+// The lines go, their memory stays: emptied, it keeps its capacity.
+void VociElenco::rendiMemoria() {
+    testo_.truncate(0);
+    voci_.clear();
+    ScortaFilo<Memoria, memoriaTenuta>::Rendi(
+        {std::exchange(testo_, {}), std::exchange(voci_, {})});
+}
+
 char* VociElenco::accoda(qsizetype n, qint64 numero) {
+    if (voci_.capacity() == 0) {
+        prendiMemoria();
+    }
     const qsizetype inizio = testo_.size();
     testo_.resize(inizio + n);
     voci_.append({static_cast<quint64>(inizio), static_cast<quint64>(std::min(n, lunghezzaMassima)),
@@ -78,36 +136,48 @@ void VociElenco::riga(qsizetype i, QString& testo) const {
 }
 
 void VociElenco::ordina(std::span<const qint64> chiavi, qsizetype da) {
-    // The key and the first characters of each line, side by side: most
-    // comparisons end there, without reading the lines again.
-    struct Posto {
-        qint64 chiave;
-        quint64 prefisso;
-        qsizetype riga;
-    };
     const auto resto = [this, da](qsizetype i) {
         return byte(i).sliced(std::min(da, byte(i).size()));
     };
-    std::vector<Posto> posti;
+    // The places go into the memory of the thread's last sort.
+    Posti memoria = ScortaFilo<Posti, memoriaTenuta>::Prendi();
+    std::vector<Posto>& posti = memoria.posti;
+    posti.clear();
     posti.reserve(static_cast<std::size_t>(size()));
     for (qsizetype i = 0; i < size(); ++i) {
         posti.push_back({chiavi.empty() ? 0 : chiavi[i], Prefisso(resto(i)), i});
     }
-    std::stable_sort(posti.begin(), posti.end(), [&resto](const Posto& a, const Posto& b) {
+    // Equal lines are told apart by the place they had, so the order is
+    // the one a stable sort gives, without the memory a stable sort asks for.
+    std::sort(posti.begin(), posti.end(), [&resto](const Posto& a, const Posto& b) {
         if (a.chiave != b.chiave) {
             return a.chiave < b.chiave;
         }
         if (a.prefisso != b.prefisso) {
             return a.prefisso < b.prefisso;
         }
-        return ConfrontaRighe(resto(a.riga), resto(b.riga)) < 0;
+        const int confronto = ConfrontaRighe(resto(a.riga), resto(b.riga));
+        return confronto != 0 ? confronto < 0 : a.riga < b.riga;
     });
-    QList<Voce> ordinate;
-    ordinate.reserve(voci_.size());
-    for (const Posto& p : posti) {
-        ordinate.append(voci_[p.riga]);
+    // Entry k becomes the one at posti[k].riga, in place: each cycle of that
+    // permutation is followed once, and its places marked done with -1.
+    Voce* voci = voci_.data();
+    for (qsizetype inizio = 0; inizio < size(); ++inizio) {
+        if (posti[inizio].riga < 0) {
+            continue;
+        }
+        const Voce prima = voci[inizio];
+        qsizetype k = inizio;
+        while (posti[k].riga != inizio) {
+            const qsizetype sorgente = posti[k].riga;
+            voci[k] = voci[sorgente];
+            posti[k].riga = -1;
+            k = sorgente;
+        }
+        voci[k] = prima;
+        posti[k].riga = -1;
     }
-    voci_ = std::move(ordinate);
+    ScortaFilo<Posti, memoriaTenuta>::Rendi(std::move(memoria));
 }
 
 int ConfrontaRighe(QByteArrayView a, QByteArrayView b) {
