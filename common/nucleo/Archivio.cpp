@@ -221,9 +221,10 @@ void RegistraFuori(const QString& percorso, const char* operazione, qint64 numer
                              .arg(lunghezza / dimensione));
 }
 
-// How much a reading reads at a time, whatever the record size: as much as
-// 2048 receipts, about 1.5 MB. A larger block is read no faster.
-constexpr qint64 bytePerBlocco = 2048 * TRicevuta::dimensione;
+// How much a reading reads at a time, whatever the record size: 256 KB, 351
+// receipts or 81 customer cards. A larger block is read no faster, and
+// each thread keeps its block from one reading to the next.
+constexpr qint64 bytePerBlocco = 256 * 1024;
 
 // The block a reading reads into: the one the thread kept from its last
 // reading (ScortaFilo), large enough or made afresh, given back when the

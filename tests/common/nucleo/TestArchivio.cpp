@@ -204,7 +204,7 @@ std::optional<QByteArray> Letto(const FileRecord& archivio) {
 // Every reading reads into the block its thread kept from the reading
 // before; it hands over the file as it is now, never what the block held.
 TEST_F(Archivi, EachReadingHandsOverTheFileAsItIsNow) {
-    const QByteArray tremila = ricevute("a", 3000); // two blocks
+    const QByteArray tremila = ricevute("a", 3000); // several blocks
     const QByteArray cinque = ricevute("b", 5);
     QByteArray sovrascritta = tremila;
     for (const int numero : {1, 2049}) {
