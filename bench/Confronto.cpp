@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <sys/resource.h>
 
 namespace {
 
@@ -16,6 +17,41 @@ double Secondi(Orologio::duration d) {
 bool Stesse(const Elencate& a, const Elencate& b) {
     return a.righe == b.righe && a.numeri == b.numeri &&
            std::abs(a.totale - b.totale) <= 1e-6 * std::max(1.0, std::abs(a.totale));
+}
+
+// The minor page faults of the calling thread so far: pages the system
+// hands over the first time they are touched.
+long FaultFinora() {
+    rusage uso{};
+    getrusage(RUSAGE_THREAD, &uso);
+    return uso.ru_minflt;
+}
+
+struct Serie {
+    double secondi = 0;
+    long fault = 0;
+};
+
+// Runs passo once untimed, then `volte` times timed, back to back, with
+// dopo (when given) untimed after each run; the time and the page faults
+// of the timed runs.
+Serie DiSeguito(qint64 volte, const std::function<void()>& passo,
+                const std::function<void()>& dopo) {
+    Serie serie;
+    for (qint64 i = 0; i <= volte; ++i) {
+        const long fault = FaultFinora();
+        const auto inizio = Orologio::now();
+        passo();
+        const auto fine = Orologio::now();
+        if (i > 0) {
+            serie.secondi += Secondi(fine - inizio);
+            serie.fault += FaultFinora() - fault;
+        }
+        if (dopo) {
+            dopo();
+        }
+    }
+    return serie;
 }
 
 } // namespace
@@ -62,10 +98,22 @@ void Confronta(benchmark::State& stato, const Confronto& c) {
         sqlite += Secondi(interrogato - letto);
         nostra += Secondi(fine - prima);
     }
+    if (stato.error_occurred()) {
+        return;
+    }
+    const Serie lettureSole =
+        DiSeguito(stato.iterations(),
+                  [&c] { benchmark::DoNotOptimize(LeggiTutto(c.archivio, c.dimensione)); }, {});
+    const Serie nostreSole = DiSeguito(
+        stato.iterations(), [&c] { c.nostra(); }, c.dopo);
     const double n = static_cast<double>(stato.iterations());
     stato.counters["righe"] = static_cast<double>(righe);
     stato.counters["x_lettura"] = nostra / lettura;
     stato.counters["ms_lettura"] = 1000 * lettura / n;
+    stato.counters["x_lettura_sola"] = nostreSole.secondi / lettureSole.secondi;
+    stato.counters["ms_lettura_sola"] = 1000 * lettureSole.secondi / n;
+    stato.counters["ms_nostra_sola"] = 1000 * nostreSole.secondi / n;
+    stato.counters["fault_nostra_sola"] = static_cast<double>(nostreSole.fault) / n;
     if (c.sqlite) {
         stato.counters["x_sqlite"] = nostra / sqlite;
         stato.counters["ms_sqlite"] = 1000 * sqlite / n;

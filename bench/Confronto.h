@@ -3,12 +3,21 @@
 // is one, the same query in SQLite, each run once in every iteration, one
 // after the other, so that a load on the machine weighs on the three alike.
 // The row's time is ours (manual time: register the row with
-// UseManualTime()); its counters:
-//   x_lettura    ours ÷ the plain read, over the iterations of one run
-//   x_sqlite     ours ÷ SQLite
-//   ms_lettura   the plain read's own time per iteration
-//   ms_sqlite    SQLite's
-//   righe        the lines listed
+// UseManualTime()). After those runs, as many plain reads back to back and
+// then as many of ours back to back, each series after one untimed run of
+// its own: a reading repeated alone, as the program repeats one between two
+// searches, with nothing run in between that could hand it memory or take
+// it away. `dopo` runs after each of ours, untimed, in both. The counters:
+//   x_lettura          ours ÷ the plain read, over the iterations of one run
+//   x_sqlite           ours ÷ SQLite
+//   ms_lettura         the plain read's own time per iteration
+//   ms_sqlite          SQLite's
+//   x_lettura_sola     ours ÷ the plain read, each repeated alone
+//   ms_lettura_sola    the plain read repeated alone, per read
+//   ms_nostra_sola     ours repeated alone, per reading
+//   fault_nostra_sola  the page faults of ours repeated alone, per reading:
+//                      fresh pages the system had to hand over
+//   righe              the lines listed
 // With --benchmark_repetitions every counter gets its median and spread.
 #pragma once
 

@@ -79,6 +79,9 @@ bool FinestraRiepilogo::costruisci(const QString& selezione) {
     UltimaChiave(tipo_.elenco).clear();
     ui->txtTrova->clear();
     ui->lblTotale->setText(QStringLiteral("0,00"));
+    // The lines shown go before the reading, which writes its own into
+    // their memory (VociElenco).
+    ui->lstRecords->svuota();
 
     EsitoRiepilogo esito =
         LeggiRiepilogo({archivio_, anno_, tipo_.periodicita, selezione, ui->titTipologia->text()});

@@ -56,7 +56,10 @@ class ListaRisultati : public QListView {
 public:
     explicit ListaRisultati(QWidget* proprietario = nullptr);
 
-    // Sets every line in one go, with its record number.
+    // Sets every line in one go, with its record number. The lines replaced,
+    // like those of svuota(), leave their memory to the next list filled
+    // (VociElenco): empty the list before a new reading to have it written
+    // there.
     void impostaVoci(VociElenco voci);
     // Adds one line at the end; false, adding nothing, for a line with a
     // character that Windows-1252 cannot hold.

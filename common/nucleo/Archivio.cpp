@@ -5,12 +5,14 @@
 #include "common/nucleo/CartellaProgramma.h"
 #include "common/nucleo/ChiamateSistema.h"
 #include "common/nucleo/RegistroFile.h"
+#include "common/nucleo/ScortaFilo.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -219,10 +221,38 @@ void RegistraFuori(const QString& percorso, const char* operazione, qint64 numer
                              .arg(lunghezza / dimensione));
 }
 
-// How much a reading reads at a time, whatever the record size: as much as
-// 2048 receipts, about 1.5 MB. A larger block asks for more fresh memory at
-// every reading and is read no faster.
-constexpr qint64 bytePerBlocco = 2048 * TRicevuta::dimensione;
+// How much a reading reads at a time, whatever the record size: 256 KB, 351
+// receipts or 81 customer cards. A larger block is read no faster, and
+// each thread keeps its block from one reading to the next.
+constexpr qint64 bytePerBlocco = 256 * 1024;
+
+// The block a reading reads into: the one the thread kept from its last
+// reading (ScortaFilo), large enough or made afresh, given back when the
+// reading ends. A reading hands over only the bytes it has just read into
+// it.
+class BloccoLettura {
+public:
+    explicit BloccoLettura(qint64 byte) : memoria_(Scorta::Prendi()) {
+        if (memoria_.capienza() < byte) {
+            memoria_ = {std::make_unique_for_overwrite<char[]>(byte), byte};
+        }
+    }
+    ~BloccoLettura() { Scorta::Rendi(std::move(memoria_)); }
+    BloccoLettura(const BloccoLettura&) = delete;
+    BloccoLettura& operator=(const BloccoLettura&) = delete;
+
+    char* dati() const { return memoria_.byte.get(); }
+
+private:
+    struct Memoria {
+        std::unique_ptr<char[]> byte;
+        qint64 dimensione = 0;
+        qint64 capienza() const { return dimensione; }
+    };
+    using Scorta = ScortaFilo<Memoria, bytePerBlocco>;
+
+    Memoria memoria_;
+};
 
 } // namespace
 
@@ -286,17 +316,17 @@ bool FileRecord::scorri(
     }
     const qint64 totale = *lunghezza / dimensione_;
     const qint64 recordPerBlocco = std::max<qint64>(1, bytePerBlocco / dimensione_);
-    QByteArray blocco(std::min(recordPerBlocco, totale) * dimensione_, Qt::Uninitialized);
+    const BloccoLettura blocco(std::min(recordPerBlocco, totale) * dimensione_);
     qint64 numero = 0;
     while (numero < totale) {
         const qint64 quanti = std::min(recordPerBlocco, totale - numero);
-        const auto letti = file.leggi(blocco.data(), quanti * dimensione_, numero * dimensione_);
+        const auto letti = file.leggi(blocco.dati(), quanti * dimensione_, numero * dimensione_);
         if (!letti) {
             return false;
         }
         const qint64 interi = *letti / dimensione_;
         if (interi > 0 &&
-            !visita(numero + 1, QByteArrayView(blocco.constData(), interi * dimensione_))) {
+            !visita(numero + 1, QByteArrayView(blocco.dati(), interi * dimensione_))) {
             return file.chiudi();
         }
         numero += interi;

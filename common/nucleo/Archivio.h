@@ -38,7 +38,9 @@ public:
     // Hands every record to the visitor in file order, reading in large
     // blocks, a block of whole records at a time with the number of its
     // first record; the visitor returns false to stop. False on a failure,
-    // after the records read so far were handed over.
+    // after the records read so far were handed over. The block is read into
+    // the memory the thread's last reading used (ScortaFilo): every reading
+    // reads the file as it is now, nothing of it is kept.
     bool scorri(const std::function<bool(qint64 primo, QByteArrayView blocco)>& visita) const;
     // Writes a record after the last whole one; its number.
     std::optional<qint64> aggiungi(QByteArrayView record) const;

@@ -22,6 +22,17 @@ public:
     // The longest line, in bytes; no line of the lists comes near it.
     static constexpr qsizetype lunghezzaMassima = 0xFFFF;
 
+    // A list is moved, never copied. The memory of a list that ends, or that
+    // another list is assigned to, stays with its thread (ScortaFilo), and
+    // the next list the thread fills writes its lines into it: a result list
+    // replaced by a new reading, or read again in a new window, takes the
+    // pages of the one before instead of fresh ones. The memory of a list of
+    // up to some 200,000 receipt lines is kept so; a longer one's is freed.
+    VociElenco() = default;
+    VociElenco(VociElenco&& altra) noexcept = default;
+    VociElenco& operator=(VociElenco&& altra) noexcept;
+    ~VociElenco();
+
     // Appends a line of Windows-1252 bytes, not one of this list, with its
     // record number (from 1; 0 for a line of no record). A line longer than
     // lunghezzaMassima shows cut to it.
@@ -58,6 +69,11 @@ private:
         quint64 lunghezza : 16;
         qint64 numero;
     };
+    struct Memoria;
+
+    // Takes the memory the thread kept, and gives this list's back.
+    void prendiMemoria();
+    void rendiMemoria();
 
     QByteArray testo_;
     QList<Voce> voci_;

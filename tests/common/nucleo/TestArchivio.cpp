@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <future>
 #include <map>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -187,6 +188,101 @@ TEST_F(Archivi, ScorriHandsOverEveryRecordInOrderAcrossBlocks) {
         return numero < 3000;
     }));
     EXPECT_EQ(ultimo, 3000);
+}
+
+// Every block a reading hands over, one after the other; none when it fails.
+std::optional<QByteArray> Letto(const FileRecord& archivio) {
+    QByteArray letto;
+    const bool riuscita = archivio.scorri([&letto](qint64 primo, QByteArrayView blocco) {
+        EXPECT_EQ(primo, letto.size() / TRicevuta::dimensione + 1);
+        letto.append(blocco);
+        return true;
+    });
+    return riuscita ? std::optional(letto) : std::nullopt;
+}
+
+// Every reading reads into the block its thread kept from the reading
+// before; it hands over the file as it is now, never what the block held.
+TEST_F(Archivi, EachReadingHandsOverTheFileAsItIsNow) {
+    const QByteArray tremila = ricevute("a", 3000); // several blocks
+    const QByteArray cinque = ricevute("b", 5);
+    QByteArray sovrascritta = tremila;
+    for (const int numero : {1, 2049}) {
+        sovrascritta.replace((numero - 1) * TRicevuta::dimensione, TRicevuta::dimensione,
+                             Codifica(RicevutaProva("c", numero)));
+    }
+    struct Caso {
+        const char* nome;
+        QByteArray prima;
+        QByteArray dopo;
+        QByteArray letto; // after the change
+    };
+    const Caso casi[] = {
+        {"shorter", tremila, cinque, cinque},
+        {"emptied", tremila, {}, {}},
+        {"longer", cinque, tremila, tremila},
+        {"two records overwritten", tremila, sovrascritta, sovrascritta},
+        {"shorter, with a piece of a record", tremila, cinque + QByteArray(700, 'x'), cinque},
+    };
+    const FileRecord archivio(file("2026.ric"), TRicevuta::dimensione);
+    for (const Caso& caso : casi) {
+        // In a thread of its own, whose first reading finds no block kept.
+        std::thread([&] {
+            SCOPED_TRACE(caso.nome);
+            scriviFile("2026.ric", caso.prima);
+            EXPECT_TRUE(Letto(archivio) == caso.prima);
+            // Another handle writes the file in place, as another workstation would.
+            scriviFile("2026.ric", caso.dopo);
+            EXPECT_TRUE(Letto(archivio) == caso.letto);
+        }).join();
+    }
+}
+
+// A visitor that starts another reading: the inner one reads into a block of
+// its own, and the outer one's block still holds its records after it.
+TEST_F(Archivi, AReadingStartedInsideAnotherReadsIntoABlockOfItsOwn) {
+    scriviFile("2026.ric", ricevute("a", 3000));
+    scriviFile("2025.ric", ricevute("b", 3000));
+    const FileRecord esterno(file("2026.ric"), TRicevuta::dimensione);
+    const FileRecord interno(file("2025.ric"), TRicevuta::dimensione);
+    QByteArray letto;
+    EXPECT_TRUE(esterno.scorri([&](qint64, QByteArrayView blocco) {
+        const QByteArray prima = blocco.toByteArray();
+        EXPECT_TRUE(Letto(interno) == leggiFile("2025.ric"));
+        EXPECT_TRUE(blocco == prima) << "the inner reading wrote into the outer one's block";
+        letto.append(blocco);
+        return true;
+    }));
+    EXPECT_TRUE(letto == leggiFile("2026.ric"));
+}
+
+// Threads reading at once, each its own archive: no two read into one block.
+TEST_F(Archivi, ThreadsReadingAtOnceEachReadTheirOwnArchive) {
+    constexpr int fili = 4;
+    for (int t = 0; t < fili; ++t) {
+        scriviFile(QStringLiteral("202%1.ric").arg(t), ricevute(QString::number(t), 3000));
+    }
+    std::atomic<int> pronti{0};
+    std::atomic<int> sbagliate{0};
+    std::vector<std::thread> lettori;
+    for (int t = 0; t < fili; ++t) {
+        const QString nome = QStringLiteral("202%1.ric").arg(t);
+        lettori.emplace_back([&, contenuto = leggiFile(nome), percorso = file(nome)] {
+            const FileRecord archivio(percorso, TRicevuta::dimensione);
+            // Every reader starts when all are there.
+            ++pronti;
+            while (pronti < fili) {
+                std::this_thread::yield();
+            }
+            for (int i = 0; i < 20; ++i) {
+                sbagliate += Letto(archivio) == contenuto ? 0 : 1;
+            }
+        });
+    }
+    for (std::thread& lettore : lettori) {
+        lettore.join();
+    }
+    EXPECT_EQ(sbagliate, 0);
 }
 
 // Two programs append to one archive at once: every record lands whole, in a

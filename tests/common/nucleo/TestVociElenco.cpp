@@ -150,6 +150,25 @@ TEST(VociElenco, WithKeysTheLinesGoByKeyThenByWhatFollowsTheirFirstCharacters) {
         << "by the key, then by the text after the third character, equal ones in order";
 }
 
+// The memory of a list that ended, or was assigned over, goes on to the next
+// list its thread fills; its lines do not, and two lists never share it.
+TEST(VociElenco, AListFilledInTheMemoryOfAnotherHoldsOnlyItsOwnLines) {
+    {
+        VociElenco prima = Voci({"una riga lunga", "due", "tre"}, {1, 2, 3});
+        prima.ordina();
+    }
+    VociElenco seconda = Voci({"x"}, {9});
+    VociElenco terza = Voci({"y", "z"}, {7, 8}); // filled while seconda holds that memory
+    EXPECT_EQ(Righe(seconda), QStringList{"x"});
+    EXPECT_EQ(Numeri(seconda), QList<qint64>{9});
+    seconda = std::move(terza);
+    const VociElenco quarta = Voci({"w"}, {4}); // in the memory seconda had
+    EXPECT_EQ(Righe(seconda), (QStringList{"y", "z"}));
+    EXPECT_EQ(Numeri(seconda), (QList<qint64>{7, 8}));
+    EXPECT_EQ(Righe(quarta), QStringList{"w"});
+    EXPECT_EQ(Numeri(quarta), QList<qint64>{4});
+}
+
 TEST(VociElenco, EachLineComesBackAsItsTextWithItsNumber) {
     QByteArray tutti;
     for (int b = 0; b < 256; ++b) {
