@@ -13,6 +13,7 @@
 #include "common/nucleo/Testo.h"
 #include "customers/EsportazioneClienti.h"
 #include "receipts/EsportazioneRicevute.h"
+#include "tests/customers/ClientiProva.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,16 +52,6 @@ const QList<QStringList> ricevute = {
      "10/03/2026", "09", "30", "1,5", "2,00", "0,00", "3,00", "Contanti\nresto 1,00"},
 };
 
-// A card of the given fields, the others empty.
-TSchedaCliente
-SchedaDa(std::initializer_list<std::pair<TSchedaCliente::Campo, const char*>> campi) {
-    TSchedaCliente scheda;
-    for (const auto& [campo, testo] : campi) {
-        scheda[campo] = QString::fromUtf8(testo);
-    }
-    return scheda;
-}
-
 QList<TSchedaCliente> Clienti() {
     TSchedaCliente pieno;
     for (int c = 0; c < TSchedaCliente::NumeroCampi; ++c) {
@@ -72,7 +63,7 @@ QList<TSchedaCliente> Clienti() {
     vuoto[TSchedaCliente::Cliente] = QStringLiteral("Müller Jürgen Ω");
     vuoto[TSchedaCliente::Note] = QStringLiteral("</td></tr><tr><td>non una riga");
     // Numbers, dates and formulas to a spreadsheet's eye.
-    const TSchedaCliente numeri = SchedaDa({
+    const TSchedaCliente numeri = ClienteProva({
         {TSchedaCliente::Cliente, "-Rossi Mario"},
         {TSchedaCliente::DataNasc, "01/02/1970"},
         {TSchedaCliente::Recapito, "+39 081 5551234"},
@@ -89,7 +80,7 @@ QList<TSchedaCliente> Clienti() {
     });
     // Control characters between letters, pasted or written by another
     // program.
-    const TSchedaCliente controlli = SchedaDa({
+    const TSchedaCliente controlli = ClienteProva({
         {TSchedaCliente::Cliente, "Verdi\tLuca"},
         {TSchedaCliente::IndirizzoRes, "Via Roma 1\nScala B"},
         {TSchedaCliente::Estremi, "Bonifico\t\tmensile"},
